@@ -1,0 +1,68 @@
+// Engine costs: start-up construction, one key press, and Rivest encoding plus
+// decoding of long texts. Figures are kept in docs/performance.md.
+#include "RandomSource.h"
+#include "UnitEnigma.h"
+#include "UnitRivest.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+// Both engines as the main window makes them at start: the key first, then
+// the rotor machine's 6000 draws.
+void BM_StartUpEngines(benchmark::State& state)
+{
+    for (auto _ : state) {
+        RandomState = RandomStartState;
+        TRivest key;
+        Tenigma machine;
+        benchmark::DoNotOptimize(key.M);
+        benchmark::DoNotOptimize(machine.Rotors);
+    }
+}
+BENCHMARK(BM_StartUpEngines);
+
+// One key press as the Enigma page makes it: a step and one letter, over a
+// message of 10^4 keys.
+void BM_KeyPress(benchmark::State& state)
+{
+    RandomState = RandomStartState;
+    Tenigma machine;
+    const std::int64_t keys = 10'000;
+    for (auto _ : state) {
+        machine.SetStartPosition("AAA");
+        char letter = 'A';
+        for (std::int64_t n = 0; n < keys; ++n) {
+            if (n > 0)
+                machine.StepRotors();
+            letter = machine.EncodeLetter(static_cast<char>('A' + (letter - 'A' + 7) % 26));
+        }
+        benchmark::DoNotOptimize(letter);
+    }
+    state.SetItemsProcessed(state.iterations() * keys);
+}
+BENCHMARK(BM_KeyPress)->Unit(benchmark::kMicrosecond);
+
+// Encode then decode a text of N characters of codes 30..255.
+void BM_EncodeDecode(benchmark::State& state)
+{
+    RandomState = RandomStartState;
+    TRivest key;
+    std::string text;
+    for (std::int64_t n = 0; n < state.range(0); ++n)
+        text += static_cast<char>(30 + (n * 37) % 226);
+    for (auto _ : state) {
+        const EncodeResult e = key.Encode(text);
+        const DecodeResult d = key.Decode(e.CodeString);
+        benchmark::DoNotOptimize(d.DecodedText.data());
+    }
+    state.SetComplexityN(state.range(0));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_EncodeDecode)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,116 @@
+#!/usr/bin/env python3
+"""Independent model of the program's random source and both engines.
+
+Written from the description of the algorithms, not from the C++ code, to give
+the tests expected values they do not take from the code under test. Run it to
+print the figures the tests hold as constants:
+
+    python3 tests/reference/model.py
+"""
+
+MASK = 0xFFFFFFFF
+
+
+class Random:
+    def __init__(self, state=0):
+        self.state = state
+        self.draws = 0
+
+    def below(self, n):
+        self.state = (self.state * 134775813 + 1) & MASK
+        self.draws += 1
+        return (self.state * n) >> 32
+
+
+def is_prime(x):
+    if x < 2:
+        return False
+    d = 2
+    while d * d <= x:
+        if x % d == 0:
+            return False
+        d += 1
+    return True
+
+
+def rivest_key(rnd):
+    floor = 16000
+
+    def random_prime():
+        c = floor + rnd.below(floor)
+        if c % 2 == 0:
+            c += 1
+        while not is_prime(c):
+            c += 2
+        return c
+
+    p = random_prime()
+    q = random_prime()
+    while q == p:
+        q = random_prime()
+    phi = (p - 1) * (q - 1)
+    from math import gcd
+    t = rnd.below(phi // 2) + 3
+    while gcd(phi, t) != 1:
+        t += 1
+    s = pow(t, -1, phi)
+    return dict(p=p, q=q, t=t, m=p * q, s=s)
+
+
+def rotors(rnd):
+    out = []
+    for _ in range(3):
+        r = [chr(65 + i) for i in range(26)]
+        for _ in range(1000):
+            a = rnd.below(26)
+            b = rnd.below(26)
+            r[a], r[b] = r[b], r[a]
+        out.append("".join(r))
+    return out
+
+
+def encode_letter(r1, r2, k):
+    """The machine's output: rotor 1, rotor 2, reflector, rotor 2 and 1 back."""
+    x1 = r1[ord(k) - 65]
+    x2 = r2[ord(x1) - 65]
+    y = chr(155 - ord(x2))
+    z = chr(65 + r2.index(y))
+    return chr(65 + r1.index(z))
+
+
+def encode_message(tables, msg):
+    """Types msg from the given position: rotor 1 moves before every letter
+    but the first, rotor 2 with every 26th move of rotor 1."""
+    r1, r2 = tables[0], tables[1]
+    out = []
+    for n, k in enumerate(msg):
+        if n > 0:
+            r1 = r1[1:] + r1[0]
+            if n % 26 == 0:
+                r2 = r2[1:] + r2[0]
+        out.append(encode_letter(r1, r2, k))
+    return "".join(out)
+
+
+def main():
+    rnd = Random(0)
+    first = [rnd.below(100) for _ in range(10)]
+    print("RandomBelow(100) from 0:", first)
+
+    rnd = Random(0)
+    key0 = rivest_key(rnd)
+    print("start-up key:", key0, "draws", rnd.draws)
+    tables = rotors(rnd)
+    print("rotors after start-up:", tables, "draws", rnd.draws)
+    print("start position:", "".join(t[0] for t in tables))
+    state_after_startup = rnd.state
+    key1 = rivest_key(rnd)
+    print("first key of the key button:", key1)
+    print("state after start-up: %d" % state_after_startup)
+
+    for msg in ("HALLOWELT", "A" * 30):
+        print("%s typed from the start position gives %s" % (msg, encode_message(tables, msg)))
+
+
+if __name__ == "__main__":
+    main()
