@@ -1,12 +1,29 @@
+// The program's entry: the application object, the three windows in their
+// fixed order (the main window first, whose creation makes both engines),
+// then the event loop.
+#include "Hilfe.h"
+#include "Main.h"
+#include "Program.h"
+#include "UnitAbout.h"
+
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Enigma und Rivest-Schema"));
-    window.resize(755, 577);
-    window.show();
-    return app.exec();
+    InitialiseApplication(app);
+
+    FormMain = new TFormMain;
+    Hinweise = new THinweise;
+    AboutBox = new TAboutBox;
+
+    FormMain->show();
+    const int result = QApplication::exec();
+
+    // The windows belong to the application; the engines live until the
+    // process ends.
+    delete AboutBox;
+    delete Hinweise;
+    delete FormMain;
+    return result;
 }

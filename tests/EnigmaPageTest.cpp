@@ -1,0 +1,408 @@
+// The main window and the Enigma page, driven through the real widgets.
+// Expected rotor figures come from the independent model in
+// tests/reference/model.py.
+#include "UiTestSupport.h"
+#include "Hilfe.h"
+#include "UnitAbout.h"
+#include "UnitEnigma.h"
+
+#include <QAccessible>
+#include <QAccessibleTableInterface>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <set>
+
+namespace {
+
+const QStringList kStartTables = {"JQDXENWRUTASMOLIZVKBGHYCPF", "KIYUZHXWTNEBFPCOLGQJMRDSAV",
+                                  "OGRZDYCLIWBJUNMETAXFKQVHSP"};
+
+QString Column(tk::TStringGrid* grid, int col)
+{
+    QString s;
+    for (int r = 0; r < 26; ++r)
+        s += grid->Cell(col, r);
+    return s;
+}
+
+QString EngineRotor(int i)
+{
+    const auto& r = EnigmaEngine->Rotors[i];
+    return QString::fromLatin1(r.data(), 26);
+}
+
+QString Text(QWidget* root, const char* name)
+{
+    return Find<QLineEdit>(root, name)->text();
+}
+
+// What the person sees of a widget at (x, y): its rendered pixel.
+QColor Seen(QWidget* w, int x, int y)
+{
+    const QImage image = w->grab().toImage();
+    const qreal dpr = image.devicePixelRatio();
+    return image.pixelColor(int(x * dpr), int(y * dpr));
+}
+
+bool IsBlack(QColor c) { return c.red() < 60 && c.green() < 60 && c.blue() < 60; }
+
+} // namespace
+
+class EnigmaPageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { InitialiseTestApplication(); }
+
+    void startUpShowsTheModelsRotorsAndPosition()
+    {
+        auto form = StartMainWindow();
+        tk::TStringGrid* grids[3] = {form->StringGridWalze1, form->StringGridWalze2, form->StringGridWalze3};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(Column(grids[i], 0), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+            QCOMPARE(Column(grids[i], 1), kStartTables[i]);
+        }
+        QCOMPARE(form->EditKonstellation->text(), QStringLiteral("JKO"));
+        QVERIFY(form->NewMessage);
+        QVERIFY(!form->KeyCreated);
+        QCOMPARE(form->LastLamp, '\0');
+        QCOMPARE(form->PageControl->currentWidget(), form->TabSheetEnigma);
+        QCOMPARE(form->PageControl->tabText(0), QStringLiteral("Enigma ohne Steckbrett"));
+        QCOMPARE(form->PageControl->tabText(1), QStringLiteral("Rivest-Schema"));
+        // A second start shows the same tables.
+        auto again = StartMainWindow();
+        QCOMPARE(Column(again->StringGridWalze3, 1), kStartTables[2]);
+    }
+
+    void typingThenReturningToTheStartDecodes()
+    {
+        auto form = StartMainWindow();
+        TypeOnKeyboard(form.get(), "HALLOWELT");
+        QCOMPARE(Text(form.get(), "EditTastatur"), QStringLiteral("HALLOWELT"));
+        QCOMPARE(Text(form.get(), "EditLampen"), QStringLiteral("PXSUMTZJQ"));
+        Click(form.get(), "SpeedButtonAusgangsKonstellation");
+        QCOMPARE(Text(form.get(), "EditLampenKopie"), QStringLiteral("PXSUMTZJQ"));
+        QCOMPARE(Text(form.get(), "EditTastatur"), QString());
+        QCOMPARE(Text(form.get(), "EditLampen"), QString());
+        QCOMPARE(Column(form->StringGridWalze1, 1), kStartTables[0]);
+        TypeOnKeyboard(form.get(), Text(form.get(), "EditLampenKopie"));
+        QCOMPARE(Text(form.get(), "EditLampen"), QStringLiteral("HALLOWELT"));
+    }
+
+    void firstKeyChangesNoTableAndLaterKeysRefreshWhatMoved()
+    {
+        auto form = StartMainWindow();
+        Click(form.get(), "SpeedButtonA");
+        QCOMPARE(Column(form->StringGridWalze1, 1), kStartTables[0]);
+        QCOMPARE(Text(form.get(), "EditLampen").size(), 1);
+        // Through the first move of rotor 3 (key 677), every table always
+        // shows its rotor; rotor 2 moves at key 27, rotor 3 at key 677.
+        tk::TStringGrid* grids[3] = {form->StringGridWalze1, form->StringGridWalze2, form->StringGridWalze3};
+        QString previous[3] = {kStartTables[0], kStartTables[1], kStartTables[2]};
+        for (int key = 2; key <= 677; ++key) {
+            form->KeyboardButtons[key % 26]->click();
+            for (int i = 0; i < 3; ++i) {
+                const QString shown = Column(grids[i], 1);
+                QCOMPARE(shown, EngineRotor(i));
+                const bool moved = shown != previous[i];
+                const bool expected = i == 0 || (i == 1 && (key - 1) % 26 == 0) || (i == 2 && (key - 1) % 676 == 0);
+                if (moved != expected)
+                    QFAIL(qPrintable(QStringLiteral("key %1: table %2 moved=%3").arg(key).arg(i + 1).arg(moved)));
+                previous[i] = shown;
+            }
+        }
+    }
+
+    void lampsAreLitOneAtATime()
+    {
+        auto form = StartMainWindow();
+        tk::TDrawGrid* lamps = form->DrawGridLampen;
+        const auto lampColour = [&](char letter) {
+            const int row = letter <= 'M' ? 0 : 1;
+            const int col = letter <= 'M' ? letter - 'A' : letter - 'N';
+            const QRect cell = lamps->CellRect(col, row);
+            // The grid's client area starts inside its frame.
+            return Seen(lamps, lamps->contentsRect().left() + cell.left() + 1,
+                        lamps->contentsRect().top() + cell.top() + 1);
+        };
+        TypeOnKeyboard(form.get(), "H");
+        const char first = form->EditLampen->text().at(0).toLatin1();
+        QCOMPARE(first, 'P');
+        QCOMPARE(lampColour('P'), tk::clRed);
+        TypeOnKeyboard(form.get(), "A");
+        const char second = form->EditLampen->text().at(1).toLatin1();
+        QCOMPARE(lampColour(second), tk::clRed);
+        QCOMPARE(lampColour(first), tk::clWhite);
+        int lit = 0;
+        for (char c = 'A'; c <= 'Z'; ++c)
+            lit += lampColour(c) == tk::clRed;
+        QCOMPARE(lit, 1);
+
+        // The cells of M and N: row 0 column 12, row 1 column 0.
+        form->DrawLamp('M', true);
+        form->DrawLamp('N', true);
+        QCOMPARE(lamps->Canvas()->Pixel(12 * 21 + 1, 1), tk::clRed);
+        QCOMPARE(lamps->Canvas()->Pixel(1, 25 + 1), tk::clRed);
+        form->DrawLamp('M', false);
+        form->DrawLamp('N', false);
+
+        // A lit lamp stays when the window is hidden and shown again.
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form->hide();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QCOMPARE(lampColour(second), tk::clRed);
+
+        // A new message unlights it.
+        Click(form.get(), "SpeedButtonAusgangsKonstellation");
+        QCOMPARE(lampColour(second), tk::clWhite);
+    }
+
+    void signalPathIsDrawnFromTheDisplayRows()
+    {
+        auto form = StartMainWindow();
+        QVERIFY(!form->ImageWalze1->HasCanvas());
+        TypeOnKeyboard(form.get(), "Q");
+        const Tenigma& e = *EnigmaEngine;
+        const auto centre = [](int row) { return (row - 1) * 16 + 8; };
+        struct Check {
+            tk::TImage* image;
+            int x, y;
+        };
+        // Horizontal legs near both edges, vertical legs at 14/18 (narrow
+        // images, forward/back) and at 50 (reflector).
+        const Check black[] = {
+            {form->ImageWalze1, 1, centre(e.EntryRow1)},   {form->ImageWalze1, 14, centre(e.EntryRow1)},
+            {form->ImageWalze1, 31, centre(e.EntryRow2)},  {form->ImageWalze1, 18, centre(e.ReturnRow1)},
+            {form->ImageWalze1, 31, centre(e.ReturnRow2)}, {form->ImageWalze2, 1, centre(e.EntryRow2)},
+            {form->ImageWalze2, 31, centre(e.EntryRow3)},  {form->ImageWalze2, 1, centre(e.ReturnRow2)},
+            {form->ImageWalze2, 31, centre(e.ReflectRow)}, {form->ImageReflektor, 1, centre(e.EntryRow3)},
+            {form->ImageReflektor, 50, centre(e.EntryRow3)}, {form->ImageReflektor, 50, centre(e.ReflectRow)},
+            {form->ImageReflektor, 1, centre(e.ReflectRow)},
+        };
+        for (const Check& c : black) {
+            QVERIFY2(IsBlack(c.image->Canvas()->Pixel(c.x, c.y)),
+                     qPrintable(c.image->objectName() + QStringLiteral(" at %1,%2").arg(c.x).arg(c.y)));
+            QVERIFY(IsBlack(Seen(c.image, c.x, c.y)));
+        }
+        // The reflector's U is open towards rotor table 3: nothing right of x = 52.
+        QCOMPARE(form->ImageReflektor->Canvas()->Pixel(70, centre(e.EntryRow3)), tk::clBtnFace);
+        // The vertical legs of the way there and back are apart.
+        const int middle = (centre(e.EntryRow2) + centre(e.EntryRow1)) / 2;
+        if (e.EntryRow1 != e.EntryRow2)
+            QVERIFY(IsBlack(form->ImageWalze1->Canvas()->Pixel(14, middle)));
+
+        // A new message leaves the path of the last key in place.
+        const QImage before = form->ImageWalze2->Canvas()->Bitmap();
+        Click(form.get(), "SpeedButtonAusgangsKonstellation");
+        QCOMPARE(form->ImageWalze2->Canvas()->Bitmap(), before);
+    }
+
+    void startPositionDialog_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("three capitals") << "QWE" << true;
+        QTest::newRow("three equal A") << "AAA" << true;
+        QTest::newRow("three equal Z") << "ZZZ" << true;
+        QTest::newRow("small letters") << "abc" << false;
+        QTest::newRow("two capitals") << "AB" << false;
+        QTest::newRow("four capitals") << "ABCD" << false;
+        QTest::newRow("digit between") << "A1B" << false;
+        QTest::newRow("blank between") << "A B" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("blank before") << " ABC" << false;
+        QTest::newRow("blank after") << "ABC " << false;
+        QTest::newRow("umlaut") << "ÄBC" << false;
+        QTest::newRow("bracket after Z") << "AB[" << false;
+    }
+
+    void startPositionDialog()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, valid);
+        auto form = StartMainWindow();
+        TypeOnKeyboard(form.get(), "TEST");
+        ScriptedDialogs dialogs;
+        dialogs.answers = {{true, entry}};
+        if (!valid)
+            dialogs.answers.push_back({true, "MNO"});
+        Click(form.get(), "SpeedButtonNeu");
+        const QString asked = QStringLiteral("Walzenkonstellation festlegen|Anfangskonstellation der Walzen festlegen|ABC");
+        const QStringList inputs = valid ? QStringList{asked} : QStringList{asked, asked};
+        QCOMPARE(dialogs.inputsSeen, inputs);
+        const QStringList messages =
+            valid ? QStringList{} : QStringList{"Fehler|Ungültige Eingabe - drei Großbuchstaben eingeben"};
+        QCOMPARE(dialogs.messagesSeen, messages);
+        const QString position = valid ? entry : QStringLiteral("MNO");
+        QCOMPARE(form->EditKonstellation->text(), position);
+        QCOMPARE(form->StringGridWalze1->Cell(1, 0) + form->StringGridWalze2->Cell(1, 0) + form->StringGridWalze3->Cell(1, 0),
+                 position);
+        QCOMPARE(form->EditTastatur->text(), QString());
+        QCOMPARE(form->EditLampenKopie->text().size(), 4);
+        QVERIFY(form->NewMessage);
+    }
+
+    void cancellingTheDialogChangesNothing()
+    {
+        auto form = StartMainWindow();
+        TypeOnKeyboard(form.get(), "ABC");
+        const QString tables = Column(form->StringGridWalze1, 1);
+        const QString coded = form->EditLampen->text();
+        ScriptedDialogs dialogs;
+        dialogs.answers = {{true, "abc"}, {false, ""}};
+        Click(form.get(), "SpeedButtonNeu");
+        QCOMPARE(dialogs.messagesSeen.size(), 1);
+        QCOMPARE(form->EditTastatur->text(), QStringLiteral("ABC"));
+        QCOMPARE(form->EditLampen->text(), coded);
+        QCOMPARE(Column(form->StringGridWalze1, 1), tables);
+        QCOMPARE(form->EditKonstellation->text(), QStringLiteral("JKO"));
+        QVERIFY(!form->NewMessage);
+    }
+
+    void returnToStartRightAfterStartAndTwice()
+    {
+        auto form = StartMainWindow();
+        Click(form.get(), "SpeedButtonAusgangsKonstellation");
+        QCOMPARE(form->EditKonstellation->text(), QStringLiteral("JKO"));
+        QCOMPARE(Column(form->StringGridWalze2, 1), kStartTables[1]);
+        QCOMPARE(form->EditLampenKopie->text(), QString());
+        TypeOnKeyboard(form.get(), "XY");
+        Click(form.get(), "SpeedButtonAusgangsKonstellation");
+        QCOMPARE(form->EditLampenKopie->text().size(), 2);
+        Click(form.get(), "SpeedButtonAusgangsKonstellation");
+        QCOMPARE(form->EditLampenKopie->text(), QString());
+    }
+
+    // The real dialogs, answered through the event loop: German buttons and
+    // titles from Qt's translations.
+    void realDialogsSpeakGerman()
+    {
+        auto form = StartMainWindow();
+        QStringList seen;
+        int step = 0;
+        QTimer driver;
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            if (auto* input = qobject_cast<QInputDialog*>(modal)) {
+                QStringList buttons;
+                for (auto* b : input->findChildren<QPushButton*>())
+                    buttons << b->text().remove('&');
+                buttons.sort();
+                seen << input->windowTitle() + '|' + input->textValue() + '|' + buttons.join(',');
+                input->setTextValue(step++ == 0 ? QStringLiteral("abc") : QStringLiteral("QQQ"));
+                input->accept();
+            } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                QStringList buttons;
+                for (auto* b : box->buttons())
+                    buttons << b->text().remove('&');
+                seen << box->windowTitle() + '|' + box->text() + '|' + buttons.join(',');
+                box->accept();
+            }
+        });
+        driver.start(10);
+        Click(form.get(), "SpeedButtonNeu");
+        driver.stop();
+        QCOMPARE(seen, (QStringList{
+                           "Walzenkonstellation festlegen|ABC|Abbrechen,OK",
+                           "Fehler|Ungültige Eingabe - drei Großbuchstaben eingeben|OK",
+                           "Walzenkonstellation festlegen|ABC|Abbrechen,OK",
+                       }));
+        QCOMPARE(form->EditKonstellation->text(), QStringLiteral("QQQ"));
+    }
+
+    void signalPathIsToldToScreenReaders()
+    {
+        auto form = StartMainWindow();
+        TypeOnKeyboard(form.get(), "Q");
+        const Tenigma& e = *EnigmaEngine;
+        const QString expected = QStringLiteral("Q – Walze 1 Zeile %1 – Walze 2 Zeile %2 – Walze 3 Zeile %3 – "
+                                                "Umkehrwalze Zeile %4 – Walze 2 Zeile %5 – Walze 1 Zeile %6 – Lampe %7")
+                                     .arg(e.EntryRow1).arg(e.EntryRow2).arg(e.EntryRow3).arg(e.ReflectRow)
+                                     .arg(e.ReturnRow2).arg(e.ReturnRow1).arg(form->EditLampen->text());
+        QCOMPARE(form->DrawGridLampen->accessibleDescription(), expected);
+        QCOMPARE(e.EntryRow1, 17);
+    }
+
+    void everyControlHasItsGermanName_data()
+    {
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QString>("name");
+        const char* rows[][2] = {
+            {"StringGridWalze1", "Walze 1"}, {"StringGridWalze2", "Walze 2"}, {"StringGridWalze3", "Walze 3"},
+            {"EditKonstellation", "Walzenausgangsstellung der aktuellen Nachricht"},
+            {"EditTastatur", "Zu codierende Nachricht"}, {"EditLampen", "Kodierte Nachricht"},
+            {"EditLampenKopie", "Zuletzt codierte Nachricht"},
+            {"SpeedButtonNeu", "Neue Walzenstellung/ Neue Nachricht"},
+            {"SpeedButtonAusgangsKonstellation",
+             "Walzen auf die Ausgangskonstellation der letzten Nachricht zurücksetzen/ Neue Nachricht"},
+            {"SpeedButtonInfo", "Autor"}, {"SpeedButtonHelp", "Hinweise"}, {"SpeedButtonBeenden", "Beenden"},
+            {"SpeedButtonQ", "Q"}, {"SpeedButtonM", "M"},
+            {"TabSheetEnigma", "Enigma ohne Steckbrett"}, {"TabSheetPgP", "Rivest-Schema"},
+        };
+        for (const auto& row : rows)
+            QTest::newRow(row[0]) << row[0] << row[1];
+    }
+
+    void everyControlHasItsGermanName()
+    {
+        QFETCH(QString, object);
+        QFETCH(QString, name);
+        auto form = StartMainWindow();
+        QWidget* w = form->findChild<QWidget*>(object);
+        QVERIFY(w);
+        QCOMPARE(w->accessibleName(), name);
+    }
+
+    void everyNamedControlIsNamedAndFitsItsPage()
+    {
+        auto form = StartMainWindow();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        int named = 0;
+        for (QWidget* w : form->findChildren<QWidget*>()) {
+            if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            ++named;
+            QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
+            // Nothing is cut off by its parent.
+            QWidget* parent = w->parentWidget();
+            if (parent && parent != form.get() && w->isVisibleTo(form.get()))
+                QVERIFY2(parent->rect().contains(w->geometry()),
+                         qPrintable(w->objectName() + " outside " + parent->objectName()));
+            if (auto* label = qobject_cast<QLabel*>(w))
+                QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(w->objectName()));
+        }
+        QVERIFY(named > 60);
+        // Rotor tables are tables of 26 rows and 2 columns for screen readers.
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(form->StringGridWalze1);
+        QVERIFY(table && table->tableInterface());
+        QCOMPARE(table->tableInterface()->rowCount(), 26);
+        QCOMPARE(table->tableInterface()->columnCount(), 2);
+    }
+
+    void keyboardButtonsCarryTheirLetterInTag()
+    {
+        auto form = StartMainWindow();
+        std::set<int> tags;
+        for (tk::TSpeedButton* b : form->KeyboardButtons) {
+            QCOMPARE(b->Tag, b->text().at(0).unicode() - 64);
+            QCOMPARE(b->objectName(), QStringLiteral("SpeedButton") + b->text());
+            tags.insert(b->Tag);
+        }
+        QCOMPARE(int(tags.size()), 26);
+        QCOMPARE(form->KeyboardButtons[0]->text(), QStringLiteral("Q"));
+        QCOMPARE(form->KeyboardButtons[19]->geometry(), QRect(32, 67, 23, 22));
+    }
+};
+
+QTEST_MAIN(EnigmaPageTest)
+#include "EnigmaPageTest.moc"

@@ -1,0 +1,427 @@
+// Checks the help window's text (ui/resources/hinweise.txt).
+//
+// The layout is what the help window relies on; the RSA example is read back
+// out of the prose and recomputed here, so that a changed digit anywhere in
+// the example is caught.
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#ifndef HELP_TEXT_FILE
+#error "HELP_TEXT_FILE must be defined as a string literal naming the help text"
+#endif
+
+namespace {
+
+using u64 = std::uint64_t;
+__extension__ typedef unsigned __int128 u128;
+
+constexpr std::size_t kLineCount = 62;
+
+// ---------------------------------------------------------------- arithmetic
+
+bool isPrime(u64 n)
+{
+    if (n < 2)
+        return false;
+    for (u64 d = 2; d * d <= n; ++d)
+        if (n % d == 0)
+            return false;
+    return true;
+}
+
+u64 gcd(u64 a, u64 b)
+{
+    while (b != 0) {
+        const u64 r = a % b;
+        a = b;
+        b = r;
+    }
+    return a;
+}
+
+u64 powMod(u64 base, u64 exp, u64 mod)
+{
+    u128 result = 1 % mod;
+    u128 b = base % mod;
+    while (exp > 0) {
+        if (exp & 1)
+            result = result * b % mod;
+        b = b * b % mod;
+        exp >>= 1;
+    }
+    return static_cast<u64>(result);
+}
+
+std::string toString(u128 v)
+{
+    if (v == 0)
+        return "0";
+    std::string s;
+    while (v > 0) {
+        s.insert(s.begin(), static_cast<char>('0' + static_cast<int>(v % 10)));
+        v /= 10;
+    }
+    return s;
+}
+
+// Numbers in the example have at most 15 digits; anything longer is a typo.
+bool parseNumber(const std::string& digits, u64& out)
+{
+    if (digits.empty() || digits.size() > 18)
+        return false;
+    out = std::stoull(digits);
+    return true;
+}
+
+// ------------------------------------------------------------------ the text
+
+void loadHelpText(std::string& out)
+{
+    std::ifstream f(HELP_TEXT_FILE, std::ios::binary);
+    ASSERT_TRUE(f.is_open()) << "cannot open help text " << HELP_TEXT_FILE;
+    std::ostringstream ss;
+    ss << f.rdbuf();
+    out = ss.str();
+    ASSERT_FALSE(out.empty()) << HELP_TEXT_FILE << " is empty";
+}
+
+// Lines without their '\n'. A trailing piece without '\n' counts as a line too
+// (and is reported by the layout test).
+std::vector<std::string> splitLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t nl = text.find('\n', start);
+        if (nl == std::string::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, nl - start));
+        start = nl + 1;
+    }
+    return lines;
+}
+
+bool isValidUtf8(const std::string& s)
+{
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        std::size_t follow = 0;
+        if (c < 0x80)
+            follow = 0;
+        else if (c >= 0xC2 && c <= 0xDF)
+            follow = 1;
+        else if (c >= 0xE0 && c <= 0xEF)
+            follow = 2;
+        else if (c >= 0xF0 && c <= 0xF4)
+            follow = 3;
+        else
+            return false;
+        if (i + follow >= s.size())
+            return false;
+        for (std::size_t k = 1; k <= follow; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80)
+                return false;
+        i += follow + 1;
+    }
+    return true;
+}
+
+std::string collapseWhitespace(const std::string& s)
+{
+    std::string out;
+    bool space = false;
+    for (char c : s) {
+        if (c == ' ' || c == '\n' || c == '\t') {
+            space = true;
+            continue;
+        }
+        if (space && !out.empty())
+            out += ' ';
+        space = false;
+        out += c;
+    }
+    return out;
+}
+
+// The public-key section: from its heading to the end. A leading blank lets the
+// patterns below demand a non-word character in front of a symbol.
+void keySection(const std::string& text, std::string& out)
+{
+    std::size_t pos = text.find("\nHinweise zum Rivest");
+    if (pos == std::string::npos)
+        pos = text.find("RSA");
+    ASSERT_NE(pos, std::string::npos) << "no heading of the RSA section found";
+    out = " ";
+    out.append(text, pos, std::string::npos);
+}
+
+// --------------------------------------------------------------- read-backs
+
+struct Power {
+    u64 base = 0;
+    u64 result = 0;
+};
+
+// All statements "<base>^<exponent> mod m = <result>", in text order.
+std::vector<Power> powerStatements(const std::string& section, char exponent)
+{
+    const std::regex re(std::string(R"((\d+)\s*\^\s*)") + exponent + R"(\s*mod\s*m\s*=\s*(\d+))");
+    std::vector<Power> found;
+    for (auto it = std::sregex_iterator(section.begin(), section.end(), re); it != std::sregex_iterator(); ++it) {
+        Power pw;
+        if (!parseNumber((*it)[1].str(), pw.base) || !parseNumber((*it)[2].str(), pw.result))
+            pw = Power{0, 0};
+        found.push_back(pw);
+    }
+    return found;
+}
+
+// The value of a symbol that the text defines, e.g. "p = 47221". Every
+// occurrence must state the same value, and there must be at least one.
+void definedValue(const std::string& section, const std::string& pattern, const char* what, u64& out)
+{
+    const std::regex re(pattern);
+    std::set<std::string> values;
+    for (auto it = std::sregex_iterator(section.begin(), section.end(), re); it != std::sregex_iterator(); ++it)
+        values.insert((*it)[1].str());
+    ASSERT_FALSE(values.empty()) << "the help text states no value for " << what;
+    ASSERT_EQ(values.size(), 1u) << "the help text states different values for " << what << ": "
+                                 << *values.begin() << " and " << *values.rbegin();
+    ASSERT_TRUE(parseNumber(*values.begin(), out)) << what << " = " << *values.begin() << " is not a usable number";
+}
+
+struct Keys {
+    u64 p = 0, q = 0, m = 0, phi = 0, t = 0, s = 0;
+};
+
+void readKeys(const std::string& section, Keys& k)
+{
+    // Power statements contain "mod m = <result>"; they must not be taken
+    // for a definition of m.
+    const std::regex powers(R"(\d+\s*\^\s*\w+\s*mod\s*m\s*=\s*\d+)");
+    const std::string prose = std::regex_replace(section, powers, " ");
+
+    // "[^\w*^()]" keeps "s*t = ..." from reading as "t = ..." and the like.
+    struct Symbol {
+        const char* what;
+        std::string pattern;
+        u64* target;
+    };
+    const Symbol symbols[] = {
+        {"p", R"([^\w*^()]p\s*=\s*(\d+))", &k.p},
+        {"q", R"([^\w*^()]q\s*=\s*(\d+))", &k.q},
+        {"m", R"([^\w*^()]m\s*=\s*(?:p\s*\*\s*q\s*=\s*)?(\d+))", &k.m},
+        {"(p-1)*(q-1)", R"(\(p\s*-\s*1\)\s*\*\s*\(q\s*-\s*1\)\s*=\s*(?:\d+\s*\*\s*\d+\s*=\s*)?(\d+))", &k.phi},
+        {"t", R"([^\w*^()]t\s*=\s*(\d+))", &k.t},
+        {"s", R"([^\w*^()]s\s*=\s*(\d+))", &k.s},
+    };
+    for (const Symbol& sym : symbols)
+        ASSERT_NO_FATAL_FAILURE(definedValue(prose, sym.pattern, sym.what, *sym.target));
+}
+
+struct Greeting {
+    std::string word;       // e.g. "HALLO"
+    std::vector<u64> codes; // the ASCII codes the text gives, in order
+    std::vector<Power> encryptions;
+    std::vector<Power> decryptions;
+};
+
+void readGreeting(const std::string& section, Greeting& g)
+{
+    // "H = 72, A = 65, ..." (also accepted: "H: 72", "H → 72").
+    const std::regex pair(R"([^\w]([A-Z])\s*(?:=|:|→)\s*(\d+))");
+    for (auto it = std::sregex_iterator(section.begin(), section.end(), pair); it != std::sregex_iterator(); ++it) {
+        u64 code = 0;
+        ASSERT_TRUE(parseNumber((*it)[2].str(), code)) << "unusable code " << (*it)[2].str();
+        g.word += (*it)[1].str();
+        g.codes.push_back(code);
+    }
+    ASSERT_EQ(g.word.size(), 5u) << "expected the ASCII codes of a five-letter greeting (\"H = 72, ...\"), "
+                                    "found letters \""
+                                 << g.word << "\"";
+    ASSERT_TRUE(std::regex_search(section, std::regex("[^\\w]" + g.word + "[^\\w]")))
+        << "the letters with codes spell \"" << g.word << "\", but the text names no such greeting";
+
+    g.encryptions = powerStatements(section, 's');
+    g.decryptions = powerStatements(section, 't');
+    ASSERT_EQ(g.encryptions.size(), 2u) << "expected two statements \"<block>^s mod m = <code>\"";
+    ASSERT_EQ(g.decryptions.size(), 2u) << "expected two statements \"<code>^t mod m = <block>\"";
+}
+
+// The blocks as the greeting defines them: codes of the first two letters
+// joined, and codes of the last three joined.
+std::vector<std::string> expectedBlocks(const Greeting& g)
+{
+    std::string first, second;
+    for (std::size_t i = 0; i < g.codes.size(); ++i)
+        (i < 2 ? first : second) += std::to_string(g.codes[i]);
+    return {first, second};
+}
+
+// ------------------------------------------------------------------- tests
+
+TEST(HelpText, HasTheLayoutTheHelpWindowExpects)
+{
+    std::string text;
+    ASSERT_NO_FATAL_FAILURE(loadHelpText(text));
+
+    EXPECT_TRUE(isValidUtf8(text)) << "the help text is not valid UTF-8";
+    EXPECT_EQ(text.find('\r'), std::string::npos) << "the help text must use Unix line ends";
+    ASSERT_EQ(text.back(), '\n') << "the last line must end with a newline";
+
+    const std::vector<std::string> lines = splitLines(text);
+    ASSERT_EQ(lines.size(), kLineCount);
+    EXPECT_EQ(lines.front(), "Hinweise zur Enigma:");
+    EXPECT_EQ(lines[kLineCount - 2], "");
+    EXPECT_EQ(lines[kLineCount - 1], " ");
+
+    // The decoding hint names a button of the main window; it may be wrapped.
+    EXPECT_NE(collapseWhitespace(text).find(
+                  "Walzen auf die Ausgangskonstellation der letzten Nachricht zurücksetzen"),
+              std::string::npos)
+        << "the help text must name the button that resets the rotors";
+}
+
+TEST(HelpText, ExampleKeysAreValid)
+{
+    std::string text, section;
+    ASSERT_NO_FATAL_FAILURE(loadHelpText(text));
+    ASSERT_NO_FATAL_FAILURE(keySection(text, section));
+    Keys k;
+    ASSERT_NO_FATAL_FAILURE(readKeys(section, k));
+
+    for (const u64 prime : {k.p, k.q}) {
+        EXPECT_TRUE(prime >= 10000 && prime <= 99999) << prime << " does not have five digits";
+        EXPECT_TRUE(isPrime(prime)) << prime << " is not prime";
+    }
+    EXPECT_NE(k.p, k.q);
+    EXPECT_EQ(k.m, k.p * k.q) << "m must be p*q";
+    EXPECT_EQ(k.phi, (k.p - 1) * (k.q - 1));
+
+    // An intermediate "(p-1)*(q-1) = a*b = ..." must show p-1 and q-1.
+    const std::regex factors(R"(\(p\s*-\s*1\)\s*\*\s*\(q\s*-\s*1\)\s*=\s*(\d+)\s*\*\s*(\d+)\s*=)");
+    for (auto it = std::sregex_iterator(section.begin(), section.end(), factors); it != std::sregex_iterator(); ++it) {
+        EXPECT_EQ((*it)[1].str(), std::to_string(k.p - 1));
+        EXPECT_EQ((*it)[2].str(), std::to_string(k.q - 1));
+    }
+
+    EXPECT_GT(k.t, 1u);
+    EXPECT_LT(k.t, k.phi);
+    EXPECT_EQ(gcd(k.t, k.phi), 1u) << "t must be coprime to (p-1)*(q-1)";
+    EXPECT_GT(k.s, 0u);
+    EXPECT_LT(k.s, k.phi);
+    EXPECT_EQ(static_cast<u64>(u128(k.s) * k.t % k.phi), 1u) << "s*t must leave the remainder 1";
+}
+
+TEST(HelpText, GreetingIsEncryptedAndDecryptedCorrectly)
+{
+    std::string text, section;
+    ASSERT_NO_FATAL_FAILURE(loadHelpText(text));
+    ASSERT_NO_FATAL_FAILURE(keySection(text, section));
+    Keys k;
+    ASSERT_NO_FATAL_FAILURE(readKeys(section, k));
+    Greeting g;
+    ASSERT_NO_FATAL_FAILURE(readGreeting(section, g));
+
+    for (std::size_t i = 0; i < g.word.size(); ++i)
+        EXPECT_EQ(g.codes[i], static_cast<u64>(static_cast<unsigned char>(g.word[i])))
+            << "wrong ASCII code for " << g.word[i];
+
+    const std::vector<std::string> blocks = expectedBlocks(g);
+    EXPECT_NE(section.find(blocks[0] + blocks[1]), std::string::npos)
+        << "the joined codes " << blocks[0] + blocks[1] << " are not stated";
+
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE("block " + std::to_string(i + 1));
+        const Power& enc = g.encryptions[i];
+        const Power& dec = g.decryptions[i];
+        EXPECT_EQ(std::to_string(enc.base), blocks[i]);
+        EXPECT_LT(enc.base, k.m) << "every block must be smaller than m";
+        EXPECT_EQ(enc.result, powMod(enc.base, k.s, k.m)) << "code must be block^s mod m";
+        EXPECT_EQ(dec.base, enc.result) << "Bob must decrypt the code Alice sent";
+        EXPECT_EQ(dec.result, powMod(dec.base, k.t, k.m)) << "block must be code^t mod m";
+        EXPECT_EQ(dec.result, enc.base) << "decrypting must give the block back";
+    }
+
+    // Bob reading the blocks back, e.g. "72 65 ergibt HA": each run of codes
+    // after the decryption must be a block, and the word after it its letters.
+    const std::regex decryption(R"(\^\s*t\s*mod\s*m\s*=\s*\d+)");
+    std::size_t afterDecryption = 0;
+    for (auto it = std::sregex_iterator(section.begin(), section.end(), decryption); it != std::sregex_iterator(); ++it)
+        afterDecryption = static_cast<std::size_t>(it->position() + it->length());
+    const std::string reading = section.substr(afterDecryption);
+    const std::regex codeRun(R"((\d+(?:[ \t\n]+\d+)+)[^A-Z\d]*?([A-Z]+))");
+    std::size_t run = 0;
+    for (auto it = std::sregex_iterator(reading.begin(), reading.end(), codeRun); it != std::sregex_iterator();
+         ++it, ++run) {
+        std::istringstream numbers((*it)[1].str());
+        std::string joined, letters;
+        for (u64 v = 0; numbers >> v;) {
+            joined += std::to_string(v);
+            letters += (v >= 'A' && v <= 'Z') ? static_cast<char>(v) : '?';
+        }
+        EXPECT_EQ((*it)[2].str(), letters) << "codes " << (*it)[1].str() << " do not spell " << (*it)[2].str();
+        ASSERT_LT(run, blocks.size()) << "more code runs than blocks after the decryption";
+        EXPECT_EQ(joined, blocks[run]) << "codes " << (*it)[1].str() << " are not block " << run + 1;
+    }
+
+    // What Alice sends: both codes on one line, separated by one blank.
+    const std::string sent = std::to_string(g.encryptions[0].result) + " " + std::to_string(g.encryptions[1].result);
+    bool sentLineFound = false;
+    for (const std::string& line : splitLines(section)) {
+        const auto first = line.find_first_not_of(' ');
+        const auto last = line.find_last_not_of(' ');
+        if (first != std::string::npos && line.substr(first, last - first + 1) == sent)
+            sentLineFound = true;
+    }
+    EXPECT_TRUE(sentLineFound) << "no line \"" << sent << "\" with the message Alice sends";
+}
+
+// Catches a changed digit in any number of the RSA section that the tests above
+// do not parse: the formulas "(p-1)*(q-1)", the check s*t = k*(p-1)*(q-1) + 1,
+// the blocks named in the prose, ...
+TEST(HelpText, EveryNumberInTheRsaSectionIsAComputedValue)
+{
+    std::string text, section;
+    ASSERT_NO_FATAL_FAILURE(loadHelpText(text));
+    ASSERT_NO_FATAL_FAILURE(keySection(text, section));
+    Keys k;
+    ASSERT_NO_FATAL_FAILURE(readKeys(section, k));
+    Greeting g;
+    ASSERT_NO_FATAL_FAILURE(readGreeting(section, g));
+    ASSERT_NE(k.phi, 0u);
+
+    const std::vector<std::string> blocks = expectedBlocks(g);
+    const u128 st = u128(k.s) * k.t;
+    std::set<std::string> known = {
+        // The 1 of "(p-1)" and "Rest 1", and the digit count of real primes.
+        // Any other constant in the prose has to be added here on purpose.
+        "1", "100",
+        toString(k.p), toString(k.q), toString(k.p - 1), toString(k.q - 1),
+        toString(k.m), toString(k.phi), toString(k.t), toString(k.s),
+        toString(st), toString(st / k.phi),
+        blocks[0], blocks[1], blocks[0] + blocks[1],
+    };
+    for (u64 code : g.codes)
+        known.insert(toString(code));
+    for (const std::string& block : blocks)
+        known.insert(toString(powMod(std::stoull(block), k.s, k.m)));
+
+    const std::regex number(R"(\d+)");
+    for (auto it = std::sregex_iterator(section.begin(), section.end(), number); it != std::sregex_iterator(); ++it)
+        EXPECT_TRUE(known.count(it->str()) == 1) << "the number " << it->str() << " in the RSA section is wrong";
+}
+
+} // namespace

@@ -1,0 +1,88 @@
+#pragma once
+
+// Shared pieces of the window tests: a fresh main window made as at program
+// start, and scripted answers to the modal dialogs.
+
+#include "Main.h"
+#include "Program.h"
+#include "RandomSource.h"
+#include "Toolkit.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QStringList>
+#include <QTest>
+
+#include <deque>
+#include <memory>
+
+// Prepares the application once as the program's entry does.
+inline void InitialiseTestApplication()
+{
+    static bool done = false;
+    if (!done) {
+        InitialiseApplication(*static_cast<QApplication*>(QCoreApplication::instance()));
+        done = true;
+    }
+}
+
+// A main window made from the random source's start value, exactly as the
+// program makes it at start.
+inline std::unique_ptr<TFormMain> StartMainWindow()
+{
+    RandomState = RandomStartState;
+    auto form = std::make_unique<TFormMain>();
+    FormMain = form.get();
+    return form;
+}
+
+template <class W = QWidget>
+W* Find(QWidget* root, const char* name)
+{
+    W* w = root->findChild<W*>(QString::fromLatin1(name));
+    if (!w)
+        qFatal("no control named %s", name);
+    return w;
+}
+
+inline void Click(QWidget* root, const char* name)
+{
+    QTest::mouseClick(Find<QAbstractButton>(root, name), Qt::LeftButton);
+}
+
+// Types a text of capitals on the on-screen keyboard.
+inline void TypeOnKeyboard(QWidget* root, const QString& text)
+{
+    for (QChar c : text)
+        Click(root, ("SpeedButton" + QString(c)).toLatin1().constData());
+}
+
+// Answers the modal dialogs from a script, as a person would, and records
+// what each dialog showed.
+class ScriptedDialogs : public tk::DialogResponder {
+public:
+    struct Input {
+        bool ok;
+        QString value;
+    };
+    std::deque<Input> answers;       // one per input dialog, in order
+    QStringList inputsSeen;          // "caption|prompt|offered value"
+    QStringList messagesSeen;        // "title|text"
+
+    ScriptedDialogs()
+    {
+        InputQuery = [this](const QString& caption, const QString& prompt, QString& value) {
+            inputsSeen << caption + '|' + prompt + '|' + value;
+            if (answers.empty())
+                qFatal("an input dialog opened that the test did not expect");
+            const Input answer = answers.front();
+            answers.pop_front();
+            if (answer.ok)
+                value = answer.value;
+            return answer.ok;
+        };
+        MessageDlg = [this](const QString& title, const QString& text) { messagesSeen << title + '|' + text; };
+        tk::SetDialogResponder(this);
+    }
+    ~ScriptedDialogs() { tk::SetDialogResponder(nullptr); }
+};

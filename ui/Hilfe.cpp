@@ -1,0 +1,5 @@
+#include "Hilfe.h"
+
+THinweise* Hinweise = nullptr;
+
+THinweise::THinweise() : tk::TForm(Position::Designed, QPoint(192, 107)) {}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Toolkit.h"
+
+class THinweise : public tk::TForm {
+public:
+    THinweise();
+};
+
+extern THinweise* Hinweise;

@@ -1,0 +1,137 @@
+#pragma once
+
+// The main window and how the pieces meet.
+//
+// TFormMain is the program's one main window: a toolbar (about box, help
+// window, exit) and a tab control with two pages. At creation (FormCreate) it
+// makes the two engines, the Rivest engine first and the rotor machine
+// second: both draw from the one random source, and this order decides which
+// numbers each gets, so every run shows the same rotors. The engines know
+// nothing of the window; the handlers call their operations and read their
+// public fields (rotor tables, display rows, key numbers) to show them.
+//
+// The Enigma page: a click on one of the 26 keyboard buttons goes to
+// PressKey, which steps the rotors (not for the first letter of a message),
+// refreshes the rotor tables that moved, encodes the letter, lights its lamp
+// and draws the signal path from the six display rows. StartMessage begins a
+// new message at a start position, either typed into a dialog or the one of
+// the current message, which is how a coded text is typed back to plain.
+//
+// The Rivest page: the key button replaces the Rivest engine with a new one
+// and shows its key; the encode and decode buttons hand the text fields to
+// the engine and explain the first block in the memo.
+//
+// The help window (Hilfe) and the about box (UnitAbout) are shown by the
+// toolbar and only ever hidden again.
+
+#include "Toolkit.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+
+#include <array>
+#include <cstdint>
+
+class TFormMain : public tk::TForm {
+public:
+    TFormMain();
+
+    QFrame* ToolBarMain;
+    tk::TSpeedButton* SpeedButtonInfo;
+    tk::TSpeedButton* SpeedButtonHelp;
+    QFrame* SplitterMain;
+    tk::TSpeedButton* SpeedButtonBeenden;
+    QTabWidget* PageControl;
+    QWidget* TabSheetEnigma;
+    QWidget* TabSheetPgP;
+
+    // Rivest page
+    QLabel* LabelGeheim1;
+    QLabel* LabelGeheim2;
+    QLineEdit* EditP;
+    QLineEdit* EditQ;
+    QLineEdit* EditT;
+    QLabel* LabelOffen1;
+    QLabel* LabelOffen2;
+    QLineEdit* EditS;
+    QLineEdit* EditM;
+    QLabel* LabelNachricht;
+    QLineEdit* EditNachricht;
+    QLabel* LabelCodiert;
+    QLineEdit* EditCodiert;
+    QLabel* LabelDecodiert;
+    QLineEdit* EditDecodiert;
+    QPlainTextEdit* Memo;
+    tk::TSpeedButton* SpeedButtonSchluessel;
+    tk::TSpeedButton* SpeedButtonCodieren;
+    tk::TSpeedButton* SpeedButtonDecodieren;
+
+    // Enigma page
+    tk::TSpeedButton* SpeedButtonNeu;
+    tk::TSpeedButton* SpeedButtonAusgangsKonstellation;
+    QLabel* LabelKonstellation;
+    QLineEdit* EditKonstellation;
+    QLabel* LabelEditTastatur;
+    QLineEdit* EditTastatur;
+    QLabel* LabelTastatur;
+    QFrame* PanelTastatur;
+    std::array<tk::TSpeedButton*, 26> KeyboardButtons{}; // in keyboard order, Q W E ... M
+    QLabel* LabelLampen;
+    tk::TDrawGrid* DrawGridLampen;
+    QLabel* LabelEditLampe;
+    QLineEdit* EditLampen;
+    QLineEdit* EditLampenKopie;
+    QLabel* LabelEditLampenKopie;
+    QLabel* LabelWalze1;
+    tk::TStringGrid* StringGridWalze1;
+    tk::TImage* ImageWalze1;
+    QLabel* LabelWalze2;
+    tk::TStringGrid* StringGridWalze2;
+    tk::TImage* ImageWalze2;
+    QLabel* LabelWalze3;
+    tk::TStringGrid* StringGridWalze3;
+    QLabel* LabelReflektor;
+    tk::TImage* ImageReflektor;
+
+    // The key button has made a key pair; until then encode and decode refuse.
+    bool KeyCreated = false;
+    // The letter of the lamp lit last; 0 before the first key press.
+    char LastLamp = 0;
+    // The next key press begins a message (no step before it).
+    bool NewMessage = false;
+
+    void FormCreate();
+    void SpeedButtonInfoClick();
+    void SpeedButtonHelpClick();
+    void SpeedButtonBeendenClick();
+    void SpeedButtonSchluesselClick();
+    void SpeedButtonCodierenClick();
+    void SpeedButtonDecodierenClick();
+    void SpeedButtonNeuClick();
+    void SpeedButtonAusgangsKonstellationClick();
+    void SpeedButtonTastaturClick(tk::TSpeedButton* Sender);
+
+    void ShowRotor(std::uint8_t RotorNumber);
+    void DrawLamp(char Letter, bool Lit);
+    void PressKey(char Letter);
+    void ClearImage(tk::TImage* Image);
+    void DrawSignalPath();
+    void StartMessage(const QString& Position);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateToolBar();
+    void CreateEnigmaPage();
+    void CreateRivestPage();
+    // Tells a screen reader where the signal of the last key went.
+    void DescribeSignalPath(char key, char out);
+};
+
+// The program's main window, created first at start.
+extern TFormMain* FormMain;

@@ -1,0 +1,30 @@
+#include "Program.h"
+
+#include "Toolkit.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QStyleFactory>
+#include <QTranslator>
+
+void InitialiseApplication(QApplication& app)
+{
+    QApplication::setApplicationName(QStringLiteral("enigma-rivest"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Enigma und Rivest-Schema"));
+    QApplication::setApplicationVersion(QStringLiteral(ENIGMA_RIVEST_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("de.example.EnigmaRivest"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/enigma-rivest.png")));
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+
+    // Qt's own German texts; without them the dialogs would say "Cancel".
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    tk::LoadShippedFonts();
+    QApplication::setFont(tk::PixelFont(11));
+}

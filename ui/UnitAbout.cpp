@@ -1,0 +1,5 @@
+#include "UnitAbout.h"
+
+TAboutBox* AboutBox = nullptr;
+
+TAboutBox::TAboutBox() : tk::TForm(Position::ScreenCenter) {}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Toolkit.h"
+
+class TAboutBox : public tk::TForm {
+public:
+    TAboutBox();
+};
+
+extern TAboutBox* AboutBox;
