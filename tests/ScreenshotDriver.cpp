@@ -52,6 +52,8 @@ int main(int argc, char* argv[])
         Click(FormMain, "SpeedButtonSchluessel");
         Click(FormMain, "SpeedButtonCodieren");
         Click(FormMain, "SpeedButtonDecodieren");
+        if (qEnvironmentVariableIsSet("SCENE_ENCODE_ONLY"))
+            Click(FormMain, "SpeedButtonCodieren");
     } else if (scene == QLatin1String("help")) {
         Click(FormMain, "SpeedButtonHelp");
         (void)QTest::qWaitForWindowExposed(Hinweise);
@@ -63,7 +65,18 @@ int main(int argc, char* argv[])
         return 2;
     }
     QTest::qWait(500);
-    const int rc = QProcess::execute(QStringLiteral("/usr/bin/import"),
-                                     {QStringLiteral("-window"), QStringLiteral("root"), QString::fromLocal8Bit(argv[2])});
-    return rc;
+    // Photograph the X screen, cut to the window the scene is about.
+    QWidget* subject = FormMain;
+    if (scene == QLatin1String("help"))
+        subject = Hinweise;
+    else if (scene == QLatin1String("about"))
+        subject = AboutBox;
+    const qreal dpr = subject->devicePixelRatioF();
+    const QRect r = subject->frameGeometry();
+    const QString crop = QStringLiteral("%1x%2+%3+%4")
+                             .arg(qRound(r.width() * dpr)).arg(qRound(r.height() * dpr))
+                             .arg(qRound(r.x() * dpr)).arg(qRound(r.y() * dpr));
+    return QProcess::execute(QStringLiteral("/usr/bin/import"),
+                             {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-crop"), crop,
+                              QStringLiteral("+repage"), QString::fromLocal8Bit(argv[2])});
 }
