@@ -224,7 +224,10 @@ void TFormMain::CreateRivestPage()
     Memo->setGeometry(16, 259, 225, 169);
     Memo->setReadOnly(true);
     Memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Narrow margins, as a classic memo has, so the longest explanation fits;
+    // should a text ever be longer, a scroll bar appears rather than hiding it.
+    Memo->document()->setDocumentMargin(2);
+    Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo->setFocusPolicy(Qt::ClickFocus);
 }
@@ -494,6 +497,7 @@ void TFormMain::SpeedButtonCodierenClick()
     }
     const EncodeResult r = RivestEngine->Encode(bytes.bytes);
     EditCodiert->setText(Text1252(r.CodeString));
+    EditCodiert->setCursorPosition(0); // show the first code, which the memo explains
     Memo->setPlainText(QStringLiteral("Für den ersten Nachrichtenblock = \"") + Text1252(r.FirstBlock)
                        + QStringLiteral("\" sei das Verfahren erläutert:")
                        + QStringLiteral(" Jeder Buchstabe dieses Blocks wird durch seinen ASCII-Code ersetzt. ")
@@ -520,6 +524,7 @@ void TFormMain::SpeedButtonDecodierenClick()
     // The code field only ever holds digits and blanks made by Encode.
     const DecodeResult r = RivestEngine->Decode(code.toStdString());
     EditDecodiert->setText(Text1252(r.DecodedText));
+    EditDecodiert->setCursorPosition(0);
     Memo->setPlainText(QStringLiteral("Für den ersten codierten Block = \"") + Text1252(r.FirstCode)
                        + QStringLiteral("\" sei die Decodierung erläutert: Dieser Block wird mit t potenziert")
                        + QStringLiteral(" und das Ergebnis modulo m berechnet. Man erhält \"") + Text1252(r.FirstNumber)

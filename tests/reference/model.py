@@ -92,6 +92,21 @@ def encode_message(tables, msg):
     return "".join(out)
 
 
+def encode_blocks(rnd, key, msg):
+    """Cuts msg into blocks of drawn lengths 1..3 and raises each block's
+    number to s modulo m; returns (block, number, code) for each block."""
+    out = []
+    pos = 0
+    while True:
+        length = rnd.below(3) + 1
+        block = msg[pos:pos + length]
+        pos += length
+        number = int("".join(str(ord(c)) for c in block))
+        out.append((block, number, pow(number, key["s"], key["m"])))
+        if pos >= len(msg):
+            return out
+
+
 def main():
     rnd = Random(0)
     first = [rnd.below(100) for _ in range(10)]
@@ -107,6 +122,9 @@ def main():
     key1 = rivest_key(rnd)
     print("first key of the key button:", key1)
     print("state after start-up: %d" % state_after_startup)
+
+    blocks = encode_blocks(rnd, key1, "Hallo")
+    print("Hallo encoded with that key right after it was made:", blocks)
 
     for msg in ("HALLOWELT", "A" * 30):
         print("%s typed from the start position gives %s" % (msg, encode_message(tables, msg)))
