@@ -1,5 +1,50 @@
 #include "Hilfe.h"
 
+#include <QFile>
+
 THinweise* Hinweise = nullptr;
 
-THinweise::THinweise() : tk::TForm(Position::Designed, QPoint(192, 107)) {}
+QString HelpText()
+{
+    QFile file(QStringLiteral(":/hinweise.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QString text = QString::fromUtf8(file.readAll());
+    // The file ends its last line with a newline; the memo holds lines.
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text;
+}
+
+THinweise::THinweise() : tk::TForm(Position::Designed, QPoint(192, 107))
+{
+    setObjectName(QStringLiteral("Hinweise"));
+    setWindowTitle(QStringLiteral("Hinweise"));
+    setAccessibleName(QStringLiteral("Hinweise"));
+    // Outer size 544 x 375 with a sizeable frame.
+    resize(528, 336);
+
+    MemoHilfe = tk::Named(new QPlainTextEdit(this), QStringLiteral("MemoHilfe"), QStringLiteral("Hinweise"));
+    MemoHilfe->setGeometry(8, 40, 433, 281);
+    MemoHilfe->setReadOnly(true);
+    MemoHilfe->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    MemoHilfe->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    MemoHilfe->setFocusPolicy(Qt::ClickFocus);
+    MemoHilfe->setPlainText(HelpText());
+
+    BitBtn1 = tk::MakeCloseButton(this, QStringLiteral("BitBtn1"), QRect(448, 48, 75, 25));
+    BitBtn1->setFocusPolicy(Qt::ClickFocus);
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+
+    OnDeactivate = [this] { FormDeactivate(); };
+}
+
+void THinweise::BitBtn1Click()
+{
+    Hinweise->close();
+}
+
+void THinweise::FormDeactivate()
+{
+    Hinweise->close();
+}

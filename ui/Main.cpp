@@ -15,7 +15,7 @@ TFormMain* FormMain = nullptr;
 
 namespace {
 
-const QString kProgramTitle = QStringLiteral("Enigma und Rivest-Schema");
+const QString kProgramTitle = QStringLiteral(ENIGMA_RIVEST_TITLE);
 
 struct KeyPlace {
     char letter;

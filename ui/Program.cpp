@@ -12,7 +12,6 @@
 void InitialiseApplication(QApplication& app)
 {
     QApplication::setApplicationName(QStringLiteral("enigma-rivest"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Enigma und Rivest-Schema"));
     QApplication::setApplicationVersion(QStringLiteral(ENIGMA_RIVEST_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("de.example.EnigmaRivest"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/enigma-rivest.png")));

@@ -1,6 +1,8 @@
 #include "Toolkit.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QStyle>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -331,6 +333,37 @@ QLabel* MakeLabel(QWidget* parent, int x, int y, const QString& caption)
     label->move(x, y);
     label->adjustSize();
     return label;
+}
+
+QPushButton* MakeCloseButton(QWidget* parent, const QString& objectName, const QRect& geometry)
+{
+    auto* button = Named(new QPushButton(QStringLiteral("&Schließen"), parent), objectName, QStringLiteral("Schließen"));
+    button->setGeometry(geometry);
+    button->setIcon(QIcon::fromTheme(QStringLiteral("window-close"),
+                                     button->style()->standardIcon(QStyle::SP_DialogCloseButton)));
+    return button;
+}
+
+// ---------------------------------------------------------------- hand-over
+
+namespace {
+UrlOpener g_urlOpener;
+}
+
+void SetUrlOpener(UrlOpener opener)
+{
+    g_urlOpener = std::move(opener);
+}
+
+void OpenTarget(const QString& target)
+{
+    const QUrl url(target, QUrl::TolerantMode);
+    if (g_urlOpener) {
+        g_urlOpener(target, url);
+        return;
+    }
+    // Nothing is shown when no browser or mail program takes the address.
+    QDesktopServices::openUrl(url);
 }
 
 // ---------------------------------------------------------------- dialogs

@@ -15,6 +15,8 @@
 #include <QPlainTextEdit>
 #include <QLabel>
 #include <QPoint>
+#include <QPushButton>
+#include <QUrl>
 #include <QString>
 #include <QTableWidget>
 #include <QToolButton>
@@ -180,6 +182,15 @@ private:
 QLineEdit* MakeEdit(QWidget* parent, const QRect& geometry, bool readOnly);
 // A label at (x, y) that fits its text.
 QLabel* MakeLabel(QWidget* parent, int x, int y, const QString& caption);
+
+// A push button captioned "&Schließen" with the desktop's close icon.
+QPushButton* MakeCloseButton(QWidget* parent, const QString& objectName, const QRect& geometry);
+
+// Hands a web or mail address to the desktop, which opens it in the browser
+// or the mail program; no shell is involved. Tests replace the opener.
+using UrlOpener = std::function<void(const QString& target, const QUrl& url)>;
+void SetUrlOpener(UrlOpener opener);
+void OpenTarget(const QString& target);
 
 // Modal dialogs. Tests can install a responder that answers instead of a
 // person; the responder sees what a person would see.

@@ -1,5 +1,103 @@
 #include "UnitAbout.h"
 
+#include <QPixmap>
+
 TAboutBox* AboutBox = nullptr;
 
-TAboutBox::TAboutBox() : tk::TForm(Position::ScreenCenter) {}
+namespace {
+
+QLabel* PanelLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& text,
+                   const QString& accessibleName)
+{
+    auto* label = tk::Named(new QLabel(text, parent), name, accessibleName);
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The shipped font runs a little wider than the one the box was laid
+    // out for: a one-line label grows to its text rather than cut it off.
+    if (label->sizeHint().width() > geometry.width())
+        label->resize(label->sizeHint().width(), geometry.height());
+    return label;
+}
+
+QPushButton* LinkButton(QWidget* parent, const QString& name, const QRect& geometry, const QString& caption)
+{
+    auto* button = tk::Named(new QPushButton(parent), name, caption);
+    // The caption is an address, not a label with a keyboard shortcut: an
+    // ampersand in it must show and be handed over as it is.
+    button->setText(QString(caption).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    button->setGeometry(geometry);
+    return button;
+}
+
+QString Caption(const QPushButton* button)
+{
+    return QString(button->text()).replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
+
+} // namespace
+
+TAboutBox::TAboutBox() : tk::TForm(Position::ScreenCenter)
+{
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral("Info"));
+    setAccessibleName(QStringLiteral("Info"));
+    // A dialog border: fixed size, no minimise or maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(503, 432);
+
+    Panel1 = tk::Named(new QFrame(this), QStringLiteral("Panel1"), QStringLiteral("Programminformation"));
+    Panel1->setGeometry(8, 8, 401, 273);
+    Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Panel1->setFocusPolicy(Qt::NoFocus);
+
+    ProgramIcon = tk::Named(new QLabel(Panel1), QStringLiteral("ProgramIcon"),
+                            QStringLiteral("Programmbild: Mathematik und Informatik"));
+    ProgramIcon->setGeometry(8, 8, 121, 73);
+    ProgramIcon->setPixmap(QPixmap(QStringLiteral(":/ProgramIcon.bmp")));
+    ProgramIcon->setScaledContents(true);
+
+    ProductName = PanelLabel(Panel1, QStringLiteral("ProductName"), QRect(136, 16, 252, 13),
+                             QStringLiteral(ENIGMA_RIVEST_TITLE), QStringLiteral(ENIGMA_RIVEST_TITLE));
+    const QString version = QStringLiteral("Version " ENIGMA_RIVEST_VERSION_SHORT);
+    Version = PanelLabel(Panel1, QStringLiteral("Version"), QRect(136, 40, 53, 13), version, version);
+    Copyright = PanelLabel(Panel1, QStringLiteral("Copyright"), QRect(8, 88, 263, 39),
+                           QStringLiteral(ENIGMA_RIVEST_AUTHOR), QStringLiteral(ENIGMA_RIVEST_AUTHOR));
+    Copyright->setWordWrap(true);
+
+    // The web button is no tab stop, so the mail button is the box's first.
+    ButtonWebseite = LinkButton(Panel1, QStringLiteral("ButtonWebseite"), QRect(40, 136, 97, 25),
+                                QStringLiteral(ENIGMA_RIVEST_WEBSITE));
+    ButtonWebseite->setFocusPolicy(Qt::ClickFocus);
+    ButtonMail = LinkButton(Panel1, QStringLiteral("ButtonMail"), QRect(184, 136, 153, 25),
+                            QStringLiteral(ENIGMA_RIVEST_MAIL));
+    ButtonMail->setFocusPolicy(Qt::StrongFocus);
+    connect(ButtonWebseite, &QPushButton::clicked, this, [this] { ButtonWebseiteClick(); });
+    connect(ButtonMail, &QPushButton::clicked, this, [this] { ButtonMailClick(); });
+
+    Comments = PanelLabel(Panel1, QStringLiteral("Comments"), QRect(8, 184, 185, 13), QString(), QStringLiteral("Kommentar"));
+    Label1 = PanelLabel(Panel1, QStringLiteral("Label1"), QRect(8, 224, 151, 26), QString(), QStringLiteral("Zusatz"));
+    Label1->setWordWrap(true);
+
+    BitBtnSchliessen = tk::MakeCloseButton(this, QStringLiteral("BitBtnSchliessen"), QRect(16, 304, 89, 25));
+    BitBtnSchliessen->setFocusPolicy(Qt::StrongFocus);
+    connect(BitBtnSchliessen, &QPushButton::clicked, this, [this] { BitBtnSchliessenClick(); });
+
+    setTabOrder(ButtonMail, BitBtnSchliessen);
+}
+
+void TAboutBox::BitBtnSchliessenClick()
+{
+    AboutBox->close();
+}
+
+void TAboutBox::ButtonWebseiteClick()
+{
+    tk::OpenTarget(QStringLiteral("http://") + Caption(ButtonWebseite));
+}
+
+void TAboutBox::ButtonMailClick()
+{
+    tk::OpenTarget(QStringLiteral("Mailto:") + Caption(ButtonMail));
+}

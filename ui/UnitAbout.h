@@ -2,9 +2,31 @@
 
 #include "Toolkit.h"
 
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+// The about box: title, version, author and two buttons that hand the web
+// address to the browser and the mail address to the mail program. Each link
+// button's caption is at once the text shown and the address used.
 class TAboutBox : public tk::TForm {
 public:
     TAboutBox();
+
+    QFrame* Panel1;
+    QLabel* ProgramIcon;
+    QLabel* ProductName;
+    QLabel* Version;
+    QLabel* Copyright;
+    QPushButton* ButtonWebseite;
+    QPushButton* ButtonMail;
+    QLabel* Comments;
+    QLabel* Label1;
+    QPushButton* BitBtnSchliessen;
+
+    void BitBtnSchliessenClick();
+    void ButtonWebseiteClick();
+    void ButtonMailClick();
 };
 
 extern TAboutBox* AboutBox;
