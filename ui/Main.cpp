@@ -423,8 +423,10 @@ void TFormMain::SpeedButtonNeuClick()
         if (!tk::InputQuery(QStringLiteral("Walzenkonstellation festlegen"),
                             QStringLiteral("Anfangskonstellation der Walzen festlegen"), value))
             return;
-        // Exactly three capitals A..Z: nothing is trimmed or converted.
-        if (value.size() == 3 && IsStartPosition(value.toStdString()))
+        // Exactly three capitals A..Z: nothing is trimmed or converted. In
+        // UTF-8 every other character takes bytes outside A..Z, so the byte
+        // check is the whole check.
+        if (IsStartPosition(value.toStdString()))
             break;
         tk::MessageDlg(QStringLiteral("Ungültige Eingabe - drei Großbuchstaben eingeben"), tk::TMsgDlgType::Error);
     }
