@@ -13,7 +13,7 @@ void InitialiseApplication(QApplication& app)
 {
     QApplication::setApplicationName(QStringLiteral("enigma-rivest"));
     QApplication::setApplicationVersion(QStringLiteral(ENIGMA_RIVEST_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("de.example.EnigmaRivest"));
+    QApplication::setDesktopFileName(QStringLiteral(ENIGMA_RIVEST_APP_ID));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/enigma-rivest.png")));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 
