@@ -1,0 +1,255 @@
+// A long run of random actions on the real windows, as a curious student
+// might click: keys, new start positions (valid and invalid), returns to the
+// start, page switches, keys and texts for the Rivest page (unencodable ones
+// included), help and about shown and closed. After every action the
+// invariants that a person relies on are checked.
+//
+//   MONKEY_SEED=n     the seed (printed at start; a failing seed reproduces)
+//   MONKEY_ACTIONS=n  how many actions (default 3000)
+//   MONKEY_MEMORY=1   also measure the resident size after 100 and 20 000 keys
+#include "UiTestSupport.h"
+#include "Hilfe.h"
+#include "UnitAbout.h"
+#include "UnitEnigma.h"
+#include "UnitRivest.h"
+#include "Windows1252.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+
+#include <cstdio>
+#include <fstream>
+#include <random>
+
+namespace {
+
+int EnvInt(const char* name, int fallback)
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok ? value : fallback;
+}
+
+long ResidentKiB()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stol(line.substr(6));
+    return -1;
+}
+
+} // namespace
+
+class MonkeyTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TFormMain> form_;
+    std::unique_ptr<THinweise> help_;
+    std::unique_ptr<TAboutBox> about_;
+    std::mt19937 rng_;
+    ScriptedDialogs* dialogs_ = nullptr;
+    QString failure_;
+
+    int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+
+    QString RandomText()
+    {
+        // Mostly encodable characters, now and then one that is not.
+        static const QString pool = QStringLiteral("ABCxyz äöüßÄÖÜ€ 0123456789.,;:!?\"'()ÿ") + QChar(30) + QChar(31);
+        static const QStringList bad = {QStringLiteral("→"), QStringLiteral("ő"), QStringLiteral("😀"),
+                                        QStringLiteral("\t"), QString(QChar(1)), QStringLiteral("Ω")};
+        QString text;
+        const int length = Below(40);
+        for (int n = 0; n < length; ++n)
+            text += Below(60) == 0 ? bad[Below(bad.size())] : QString(pool[Below(pool.size())]);
+        return text;
+    }
+
+    QString RandomStartPosition()
+    {
+        if (Below(3) == 0) {
+            const QStringList invalid = {"abc", "AB", "ABCD", "A1B", "", " AB", "ÄBC", "A B", "ZZZ "};
+            return invalid[Below(invalid.size())];
+        }
+        QString s;
+        for (int n = 0; n < 3; ++n)
+            s += QChar('A' + Below(26));
+        return s;
+    }
+
+    void Act(int action, QString& what)
+    {
+        switch (action) {
+        case 0: case 1: case 2: case 3: case 4: case 5: {
+            tk::TSpeedButton* key = form_->KeyboardButtons[Below(26)];
+            what = "key " + key->text();
+            key->click();
+            break;
+        }
+        case 6: {
+            const QString entry = RandomStartPosition();
+            what = "new start position \"" + entry + "\"";
+            const bool confirmed = Below(8) != 0;
+            dialogs_->answers.push_back({confirmed, entry});
+            // A refused entry asks again: answer with a valid one or cancel.
+            if (confirmed && !IsStartPosition(entry.toStdString()))
+                dialogs_->answers.push_back({Below(2) == 0, QStringLiteral("QWE")});
+            form_->SpeedButtonNeu->click();
+            break;
+        }
+        case 7:
+            what = "return to the start position";
+            form_->SpeedButtonAusgangsKonstellation->click();
+            break;
+        case 8:
+            what = "page switch";
+            form_->PageControl->setCurrentIndex(1 - form_->PageControl->currentIndex());
+            break;
+        case 9:
+            what = "new key";
+            form_->SpeedButtonSchluessel->click();
+            break;
+        case 10: {
+            const QString text = RandomText();
+            what = "encode \"" + text + "\"";
+            form_->EditNachricht->setText(text);
+            const QString before = form_->EditCodiert->text();
+            const int told = dialogs_->messagesSeen.size();
+            form_->SpeedButtonCodieren->click();
+            const bool refused = dialogs_->messagesSeen.size() > told;
+            const bool encodable = !text.isEmpty() && ToWindows1252(text).badPosition == 0;
+            if (refused == (form_->KeyCreated && encodable))
+                failure_ = "refusal does not match the text";
+            if (refused && form_->EditCodiert->text() != before)
+                failure_ = "a refused encoding changed the code field";
+            if (!refused) {
+                form_->SpeedButtonDecodieren->click();
+                if (form_->EditDecodiert->text() != text)
+                    failure_ = "the encoded text did not decode back: \"" + form_->EditDecodiert->text() + "\"";
+            }
+            break;
+        }
+        case 11:
+            what = "decode";
+            form_->SpeedButtonDecodieren->click();
+            break;
+        case 12:
+            what = "help shown and closed";
+            form_->SpeedButtonHelp->click();
+            if (Below(2))
+                help_->BitBtn1->click();
+            else
+                QApplication::setActiveWindow(form_.get());
+            break;
+        case 13:
+            what = "about shown and closed";
+            form_->SpeedButtonInfo->click();
+            about_->BitBtnSchliessen->click();
+            break;
+        }
+    }
+
+    void CheckInvariants()
+    {
+        const QString typed = form_->EditTastatur->text();
+        const QString coded = form_->EditLampen->text();
+        if (typed.size() != coded.size())
+            failure_ = "typed and coded fields differ in length";
+        // Typing the coded text from the message's start position gives the
+        // typed text back; checked on a copy of the machine.
+        if (failure_.isEmpty() && typed.size() <= 300) {
+            Tenigma copy = *EnigmaEngine;
+            copy.SetStartPosition(form_->EditKonstellation->text().toStdString());
+            QString back;
+            for (int n = 0; n < coded.size(); ++n) {
+                if (n > 0)
+                    copy.StepRotors();
+                back += QChar::fromLatin1(copy.EncodeLetter(coded.at(n).toLatin1()));
+            }
+            if (back != typed)
+                failure_ = "the coded text does not decode to the typed text";
+        }
+        for (tk::TStringGrid* grid : {form_->StringGridWalze1, form_->StringGridWalze2, form_->StringGridWalze3}) {
+            QString letters;
+            for (int r = 0; r < 26; ++r)
+                letters += grid->Cell(1, r);
+            std::sort(letters.begin(), letters.end());
+            if (letters != QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"))
+                failure_ = grid->objectName() + " is not a permutation";
+        }
+        if (QApplication::activeModalWidget())
+            failure_ = "a dialog was left open";
+        if (!dialogs_->answers.empty())
+            failure_ = "a dialog that should have opened did not";
+    }
+
+private slots:
+    void initTestCase() { InitialiseTestApplication(); }
+
+    void init()
+    {
+        form_ = StartMainWindow();
+        help_ = std::make_unique<THinweise>();
+        Hinweise = help_.get();
+        about_ = std::make_unique<TAboutBox>();
+        AboutBox = about_.get();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    }
+
+    void cleanup()
+    {
+        about_.reset();
+        help_.reset();
+        form_.reset();
+        AboutBox = nullptr;
+        Hinweise = nullptr;
+        FormMain = nullptr;
+    }
+
+    void randomActionsKeepTheInvariants()
+    {
+        const int seed = EnvInt("MONKEY_SEED", 20261215);
+        const int actions = EnvInt("MONKEY_ACTIONS", 3000);
+        std::printf("monkey: seed %d, %d actions (MONKEY_SEED=%d reproduces)\n", seed, actions, seed);
+        std::fflush(stdout);
+        rng_.seed(static_cast<unsigned>(seed));
+        ScriptedDialogs dialogs;
+        dialogs_ = &dialogs;
+        for (int n = 1; n <= actions; ++n) {
+            QString what;
+            Act(Below(14), what);
+            QCoreApplication::processEvents();
+            CheckInvariants();
+            if (!failure_.isEmpty())
+                QFAIL(qPrintable(QStringLiteral("seed %1, action %2 (%3): %4").arg(seed).arg(n).arg(what, failure_)));
+        }
+        dialogs_ = nullptr;
+    }
+
+    void memoryAfterManyKeys()
+    {
+        if (!qEnvironmentVariableIsSet("MONKEY_MEMORY"))
+            QSKIP("set MONKEY_MEMORY=1 to measure");
+        for (int n = 0; n < 100; ++n)
+            form_->KeyboardButtons[n % 26]->click();
+        QCoreApplication::processEvents();
+        const long after100 = ResidentKiB();
+        for (int n = 100; n < 20000; ++n)
+            form_->KeyboardButtons[n % 26]->click();
+        QCoreApplication::processEvents();
+        const long after20000 = ResidentKiB();
+        std::printf("memory: resident %ld KiB after 100 keys, %ld KiB after 20000 keys, growth %ld KiB; "
+                    "the two fields hold %lld characters (%lld KiB as UTF-16)\n",
+                    after100, after20000, after20000 - after100,
+                    static_cast<long long>(form_->EditTastatur->text().size() * 2),
+                    static_cast<long long>(form_->EditTastatur->text().size() * 2 * 2 / 1024));
+        QCOMPARE(form_->EditLampen->text().size(), 20000);
+    }
+};
+
+QTEST_MAIN(MonkeyTest)
+#include "MonkeyTest.moc"
