@@ -1,6 +1,8 @@
 // Drives the real windows into a scene and photographs the X screen, for the
 // pictures in docs/ (run by scripts/screenshots under Xvfb).
 //   ScreenshotDriver enigma|rivest|help|about OUTPUT.png
+// The scene "tour" instead works both pages, shows and closes the help window
+// and the about box, and ends through the exit button (scripts/strace-check).
 #include "Hilfe.h"
 #include "Main.h"
 #include "Program.h"
@@ -43,6 +45,24 @@ int main(int argc, char* argv[])
     (void)QTest::qWaitForWindowExposed(FormMain);
 
     const QString scene = QString::fromLatin1(argv[1]);
+    if (scene == QLatin1String("tour")) {
+        for (const char* key : {"SpeedButtonH", "SpeedButtonA", "SpeedButtonL", "SpeedButtonL", "SpeedButtonO"})
+            Click(FormMain, key);
+        Click(FormMain, "SpeedButtonAusgangsKonstellation");
+        FormMain->PageControl->setCurrentWidget(FormMain->TabSheetPgP);
+        FormMain->EditNachricht->setText(QStringLiteral("Grüße aus Köln"));
+        Click(FormMain, "SpeedButtonSchluessel");
+        Click(FormMain, "SpeedButtonCodieren");
+        Click(FormMain, "SpeedButtonDecodieren");
+        Click(FormMain, "SpeedButtonHelp");
+        QTest::qWait(200);
+        Click(Hinweise, "BitBtn1");
+        Click(FormMain, "SpeedButtonInfo");
+        QTest::qWait(200);
+        Click(AboutBox, "BitBtnSchliessen");
+        QTimer::singleShot(100, [] { Click(FormMain, "SpeedButtonBeenden"); });
+        return QApplication::exec();
+    }
     if (scene == QLatin1String("enigma")) {
         for (const char* key : {"SpeedButtonH", "SpeedButtonA", "SpeedButtonL", "SpeedButtonL", "SpeedButtonO"})
             Click(FormMain, key);
