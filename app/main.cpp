@@ -1,10 +1,8 @@
 // The program's entry: the application object, the three windows in their
 // fixed order (the main window first, whose creation makes both engines),
 // then the event loop.
-#include "Hilfe.h"
 #include "Main.h"
 #include "Program.h"
-#include "UnitAbout.h"
 
 #include <QApplication>
 
@@ -12,18 +10,11 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     InitialiseApplication(app);
-
-    FormMain = new TFormMain;
-    Hinweise = new THinweise;
-    AboutBox = new TAboutBox;
-
+    CreateForms();
     FormMain->show();
     const int result = QApplication::exec();
-
     // The windows belong to the application; the engines live until the
     // process ends.
-    delete AboutBox;
-    delete Hinweise;
-    delete FormMain;
+    DestroyForms();
     return result;
 }

@@ -26,44 +26,33 @@ void Activate(QWidget* w)
 class HelpAboutTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TFormMain> main_;
-    std::unique_ptr<THinweise> help_;
-    std::unique_ptr<TAboutBox> about_;
+    std::unique_ptr<ProgramWindows> windows_;
+    TFormMain* main_ = nullptr;
+    THinweise* help_ = nullptr;
+    TAboutBox* about_ = nullptr;
 
 private slots:
     void initTestCase() { InitialiseTestApplication(); }
 
-    // The windows as the program's entry makes them.
     void init()
     {
-        main_ = StartMainWindow();
-        help_ = std::make_unique<THinweise>();
-        Hinweise = help_.get();
-        about_ = std::make_unique<TAboutBox>();
-        AboutBox = about_.get();
-        main_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
+        windows_ = std::make_unique<ProgramWindows>();
+        main_ = FormMain;
+        help_ = Hinweise;
+        about_ = AboutBox;
     }
 
-    void cleanup()
-    {
-        about_.reset();
-        help_.reset();
-        main_.reset();
-        AboutBox = nullptr;
-        Hinweise = nullptr;
-        FormMain = nullptr;
-    }
+    void cleanup() { windows_.reset(); }
 
     void bothStartHiddenAndShowFromTheToolbar()
     {
         QVERIFY(!help_->isVisible());
         QVERIFY(!about_->isVisible());
-        Click(main_.get(), "SpeedButtonHelp");
+        Click(main_, "SpeedButtonHelp");
         QVERIFY(help_->isVisible());
         QCOMPARE(help_->pos(), QPoint(192, 107));
         QCOMPARE(help_->windowTitle(), QStringLiteral("Hinweise"));
-        Click(main_.get(), "SpeedButtonInfo");
+        Click(main_, "SpeedButtonInfo");
         QVERIFY(about_->isVisible());
         QCOMPARE(about_->windowTitle(), QStringLiteral("Info"));
         QCOMPARE(about_->size(), QSize(503, 432));
@@ -74,58 +63,58 @@ private slots:
 
     void helpHidesWhenAnotherWindowOfTheProgramTakesTheFocus()
     {
-        Click(main_.get(), "SpeedButtonHelp");
-        Activate(help_.get());
+        Click(main_, "SpeedButtonHelp");
+        Activate(help_);
         // Switching to another program: no window of ours is active.
         Activate(nullptr);
         QVERIFY(help_->isVisible());
-        Activate(help_.get());
-        Activate(main_.get());
+        Activate(help_);
+        Activate(main_);
         QVERIFY(!help_->isVisible());
 
-        Click(main_.get(), "SpeedButtonHelp");
-        Activate(help_.get());
-        Click(main_.get(), "SpeedButtonInfo");
-        Activate(about_.get());
+        Click(main_, "SpeedButtonHelp");
+        Activate(help_);
+        Click(main_, "SpeedButtonInfo");
+        Activate(about_);
         QVERIFY(!help_->isVisible());
         // The about box stays when the main window takes the focus.
-        Activate(main_.get());
+        Activate(main_);
         QVERIFY(about_->isVisible());
     }
 
     void windowsComeBackWhereTheyWereLeft()
     {
-        Click(main_.get(), "SpeedButtonHelp");
+        Click(main_, "SpeedButtonHelp");
         help_->move(300, 250);
         help_->resize(600, 400);
-        Click(help_.get(), "BitBtn1");
+        Click(help_, "BitBtn1");
         QVERIFY(!help_->isVisible());
-        Click(main_.get(), "SpeedButtonHelp");
+        Click(main_, "SpeedButtonHelp");
         QCOMPARE(help_->pos(), QPoint(300, 250));
         QCOMPARE(help_->size(), QSize(600, 400));
         // Nothing in the help window moves or grows with it.
         QCOMPARE(help_->MemoHilfe->geometry(), QRect(8, 40, 433, 281));
 
-        Click(main_.get(), "SpeedButtonInfo");
+        Click(main_, "SpeedButtonInfo");
         about_->move(40, 30);
         about_->close(); // the title bar's close button
         QVERIFY(!about_->isVisible());
-        Click(main_.get(), "SpeedButtonInfo");
+        Click(main_, "SpeedButtonInfo");
         QCOMPARE(about_->pos(), QPoint(40, 30));
-        Click(about_.get(), "BitBtnSchliessen");
+        Click(about_, "BitBtnSchliessen");
         QVERIFY(!about_->isVisible());
     }
 
     void infoButtonOnAnOpenBoxChangesNothing()
     {
-        Click(main_.get(), "SpeedButtonInfo");
-        QVERIFY(QTest::qWaitForWindowActive(about_.get()));
+        Click(main_, "SpeedButtonInfo");
+        QVERIFY(QTest::qWaitForWindowActive(about_));
         about_->move(60, 70);
-        Activate(main_.get());
-        Click(main_.get(), "SpeedButtonInfo");
+        Activate(main_);
+        Click(main_, "SpeedButtonInfo");
         QVERIFY(about_->isVisible());
         QCOMPARE(about_->pos(), QPoint(60, 70));
-        QCOMPARE(QApplication::activeWindow(), main_.get());
+        QCOMPARE(QApplication::activeWindow(), main_);
         int boxes = 0;
         for (QWidget* w : QApplication::topLevelWidgets())
             boxes += dynamic_cast<TAboutBox*>(w) != nullptr;
@@ -140,9 +129,9 @@ private slots:
             targets << target;
             urls << url.toString();
         });
-        Click(main_.get(), "SpeedButtonInfo");
-        Click(about_.get(), "ButtonWebseite");
-        Click(about_.get(), "ButtonMail");
+        Click(main_, "SpeedButtonInfo");
+        Click(about_, "ButtonWebseite");
+        Click(about_, "ButtonMail");
         tk::SetUrlOpener(nullptr);
         const QString web = about_->ButtonWebseite->text();
         const QString mail = about_->ButtonMail->text();
@@ -155,8 +144,8 @@ private slots:
 
     void mailButtonHasTheFocusAtFirstShow()
     {
-        Click(main_.get(), "SpeedButtonInfo");
-        Activate(about_.get());
+        Click(main_, "SpeedButtonInfo");
+        Activate(about_);
         QCOMPARE(QApplication::focusWidget(), about_->ButtonMail);
     }
 
@@ -190,9 +179,9 @@ private slots:
     // Runs the event loop, so it goes last.
     void exitButtonEndsTheProgramWithBothWindowsOpen()
     {
-        Click(main_.get(), "SpeedButtonHelp");
-        Click(main_.get(), "SpeedButtonInfo");
-        QTimer::singleShot(0, [this] { Click(main_.get(), "SpeedButtonBeenden"); });
+        Click(main_, "SpeedButtonHelp");
+        Click(main_, "SpeedButtonInfo");
+        QTimer::singleShot(0, [this] { Click(main_, "SpeedButtonBeenden"); });
         QTimer watchdog;
         bool timedOut = false;
         watchdog.setSingleShot(true);

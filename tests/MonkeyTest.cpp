@@ -46,9 +46,10 @@ long ResidentKiB()
 class MonkeyTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TFormMain> form_;
-    std::unique_ptr<THinweise> help_;
-    std::unique_ptr<TAboutBox> about_;
+    std::unique_ptr<ProgramWindows> windows_;
+    TFormMain* form_ = nullptr;
+    THinweise* help_ = nullptr;
+    TAboutBox* about_ = nullptr;
     std::mt19937 rng_;
     ScriptedDialogs* dialogs_ = nullptr;
     QString failure_;
@@ -142,7 +143,7 @@ class MonkeyTest : public QObject {
             if (Below(2))
                 help_->BitBtn1->click();
             else
-                QApplication::setActiveWindow(form_.get());
+                QApplication::setActiveWindow(form_);
             break;
         case 13:
             what = "about shown and closed";
@@ -191,24 +192,13 @@ private slots:
 
     void init()
     {
-        form_ = StartMainWindow();
-        help_ = std::make_unique<THinweise>();
-        Hinweise = help_.get();
-        about_ = std::make_unique<TAboutBox>();
-        AboutBox = about_.get();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        windows_ = std::make_unique<ProgramWindows>();
+        form_ = FormMain;
+        help_ = Hinweise;
+        about_ = AboutBox;
     }
 
-    void cleanup()
-    {
-        about_.reset();
-        help_.reset();
-        form_.reset();
-        AboutBox = nullptr;
-        Hinweise = nullptr;
-        FormMain = nullptr;
-    }
+    void cleanup() { windows_.reset(); }
 
     void randomActionsKeepTheInvariants()
     {

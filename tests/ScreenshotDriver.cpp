@@ -38,9 +38,7 @@ int main(int argc, char* argv[])
     }
     QApplication app(argc, argv);
     InitialiseApplication(app);
-    FormMain = new TFormMain;
-    Hinweise = new THinweise;
-    AboutBox = new TAboutBox;
+    CreateForms();
     FormMain->show();
     (void)QTest::qWaitForWindowExposed(FormMain);
 

@@ -36,6 +36,22 @@ inline std::unique_ptr<TFormMain> StartMainWindow()
     return form;
 }
 
+// All three windows as the program's entry makes them, the main window shown;
+// destroyed again with the fixture.
+struct ProgramWindows {
+    ProgramWindows()
+    {
+        RandomState = RandomStartState;
+        CreateForms();
+        FormMain->show();
+        if (!QTest::qWaitForWindowExposed(FormMain))
+            qFatal("the main window was not shown");
+    }
+    ~ProgramWindows() { DestroyForms(); }
+    ProgramWindows(const ProgramWindows&) = delete;
+    ProgramWindows& operator=(const ProgramWindows&) = delete;
+};
+
 template <class W = QWidget>
 W* Find(QWidget* root, const char* name)
 {

@@ -1,6 +1,9 @@
 #include "Program.h"
 
+#include "Hilfe.h"
+#include "Main.h"
 #include "Toolkit.h"
+#include "UnitAbout.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -26,4 +29,21 @@ void InitialiseApplication(QApplication& app)
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     tk::LoadShippedFonts();
     QApplication::setFont(tk::PixelFont(11));
+}
+
+void CreateForms()
+{
+    FormMain = new TFormMain;
+    Hinweise = new THinweise;
+    AboutBox = new TAboutBox;
+}
+
+void DestroyForms()
+{
+    delete AboutBox;
+    AboutBox = nullptr;
+    delete Hinweise;
+    Hinweise = nullptr;
+    delete FormMain;
+    FormMain = nullptr;
 }
