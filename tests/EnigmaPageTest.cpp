@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>
+#include <QClipboard>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -36,9 +37,13 @@ QString EngineRotor(int i)
     return QString::fromLatin1(r.data(), 26);
 }
 
+// The text of one of the page's message fields, found by its name.
 QString Text(QWidget* root, const char* name)
 {
-    return Find<QLineEdit>(root, name)->text();
+    auto* field = dynamic_cast<tk::TTextField*>(Find(root, name));
+    if (!field)
+        qFatal("%s is not a message field", name);
+    return field->text();
 }
 
 // What the person sees of a widget at (x, y): its rendered pixel.
@@ -387,6 +392,38 @@ private slots:
         QVERIFY(table && table->tableInterface());
         QCOMPARE(table->tableInterface()->rowCount(), 26);
         QCOMPARE(table->tableInterface()->columnCount(), 2);
+    }
+
+    void messageFieldsHoldAnyLengthAndGiveItAllBack()
+    {
+        auto form = StartMainWindow();
+        const QString keys = QString(2000, 'Q');
+        for (int n = 0; n < keys.size(); ++n)
+            form->KeyboardButtons[0]->click();
+        QCOMPARE(form->EditTastatur->text(), keys);
+        QCOMPARE(form->EditLampen->text().size(), 2000);
+        // A screen reader reads the whole text of a read-only field.
+        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(form->EditLampen);
+        QVERIFY(field);
+        QCOMPARE(field->role(), QAccessible::EditableText);
+        QVERIFY(field->state().readOnly);
+        QCOMPARE(field->text(QAccessible::Value), form->EditLampen->text());
+        QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Kodierte Nachricht"));
+        // Ctrl+C copies all of it.
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form->EditLampen->setFocus();
+        QTest::keyClick(form->EditLampen, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), form->EditLampen->text());
+        // The field shows the end of its text: the last letter is drawn at
+        // the right, not cut off.
+        form->EditLampen->setText(QString(500, 'I') + QStringLiteral("MMMM"));
+        const QImage seen = form->EditLampen->grab().toImage();
+        const QImage blank = [&] {
+            form->EditLampen->setText(QString(504, 'I'));
+            return form->EditLampen->grab().toImage();
+        }();
+        QVERIFY(seen != blank);
     }
 
     void keyboardButtonsCarryTheirLetterInTag()

@@ -55,6 +55,15 @@ QLineEdit* Edit(QWidget* parent, const QString& name, const QRect& geometry, boo
     return tk::Named(tk::MakeEdit(parent, geometry, readOnly), name, accessibleName);
 }
 
+// The Enigma page's message fields: read-only, no length limit, and as quick
+// at the ten-thousandth letter as at the first.
+tk::TTextField* MessageField(QWidget* parent, const QString& name, const QRect& geometry, const QString& accessibleName)
+{
+    auto* field = tk::Named(new tk::TTextField(parent), name, accessibleName);
+    field->setGeometry(geometry);
+    return field;
+}
+
 } // namespace
 
 TFormMain::TFormMain() : tk::TForm(Position::Designed, QPoint(114, 229))
@@ -124,8 +133,8 @@ void TFormMain::CreateEnigmaPage()
                              QStringLiteral("Walzenausgangsstellung der aktuellen Nachricht"));
 
     LabelEditTastatur = Label(page, QStringLiteral("LabelEditTastatur"), 96, 48, QStringLiteral("Zu codierende Nachricht"));
-    EditTastatur = Edit(page, QStringLiteral("EditTastatur"), QRect(16, 64, 289, 21), true,
-                        QStringLiteral("Zu codierende Nachricht"));
+    EditTastatur = MessageField(page, QStringLiteral("EditTastatur"), QRect(16, 64, 289, 21),
+                                QStringLiteral("Zu codierende Nachricht"));
     EditTastatur->setToolTip(QStringLiteral("Zeigt den eingegebenen Text an"));
 
     LabelTastatur = Label(page, QStringLiteral("LabelTastatur"), 128, 96, QStringLiteral("Tastaturfeld"));
@@ -149,12 +158,12 @@ void TFormMain::CreateEnigmaPage()
     DrawGridLampen->setGeometry(16, 256, 289, 65);
 
     LabelEditLampe = Label(page, QStringLiteral("LabelEditLampe"), 96, 344, QStringLiteral("Kodierte Nachricht"));
-    EditLampen = Edit(page, QStringLiteral("EditLampen"), QRect(16, 360, 289, 21), true, QStringLiteral("Kodierte Nachricht"));
+    EditLampen = MessageField(page, QStringLiteral("EditLampen"), QRect(16, 360, 289, 21), QStringLiteral("Kodierte Nachricht"));
     EditLampen->setToolTip(QStringLiteral("Zeigt den codierten Text an"));
     LabelEditLampenKopie = Label(page, QStringLiteral("LabelEditLampenKopie"), 88, 400,
                                  QStringLiteral("Zuletzt codierte Nachricht"));
-    EditLampenKopie = Edit(page, QStringLiteral("EditLampenKopie"), QRect(16, 416, 289, 21), true,
-                           QStringLiteral("Zuletzt codierte Nachricht"));
+    EditLampenKopie = MessageField(page, QStringLiteral("EditLampenKopie"), QRect(16, 416, 289, 21),
+                                   QStringLiteral("Zuletzt codierte Nachricht"));
 
     // The images of the signal path lie under the rotor tables, which they
     // overlap by one pixel on either side.
@@ -315,14 +324,14 @@ void TFormMain::PressKey(char Letter)
         }
         ShowRotor(1);
     }
-    EditTastatur->setText(EditTastatur->text() + QChar::fromLatin1(Letter));
+    EditTastatur->append(QChar::fromLatin1(Letter));
     const char out = EnigmaEngine->EncodeLetter(Letter);
     if (NewMessage)
         NewMessage = false; // no lamp is lit at the start of a message
     else
         DrawLamp(LastLamp, false);
     DrawLamp(out, true);
-    EditLampen->setText(EditLampen->text() + QChar::fromLatin1(out));
+    EditLampen->append(QChar::fromLatin1(out));
     LastLamp = out;
     DrawSignalPath();
     DescribeSignalPath(Letter, out);

@@ -75,15 +75,15 @@ public:
     QLabel* LabelKonstellation;
     QLineEdit* EditKonstellation;
     QLabel* LabelEditTastatur;
-    QLineEdit* EditTastatur;
+    tk::TTextField* EditTastatur;
     QLabel* LabelTastatur;
     QFrame* PanelTastatur;
     std::array<tk::TSpeedButton*, 26> KeyboardButtons{}; // in keyboard order, Q W E ... M
     QLabel* LabelLampen;
     tk::TDrawGrid* DrawGridLampen;
     QLabel* LabelEditLampe;
-    QLineEdit* EditLampen;
-    QLineEdit* EditLampenKopie;
+    tk::TTextField* EditLampen;
+    tk::TTextField* EditLampenKopie;
     QLabel* LabelEditLampenKopie;
     QLabel* LabelWalze1;
     tk::TStringGrid* StringGridWalze1;

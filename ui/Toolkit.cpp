@@ -1,6 +1,13 @@
 #include "Toolkit.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QStyleOptionFrame>
 #include <QDesktopServices>
 #include <QStyle>
 #include <QFontDatabase>
@@ -132,8 +139,13 @@ TImage::TImage(QWidget* parent) : QWidget(parent)
 
 TCanvas* TImage::Canvas()
 {
-    if (!canvas_)
-        canvas_ = std::make_unique<TCanvas>(this, size(), Qt::transparent);
+    if (!canvas_) {
+        // The bitmap starts as the background the image showed so far; from
+        // then on the image paints every pixel itself, and nothing behind it
+        // needs repainting when it changes.
+        canvas_ = std::make_unique<TCanvas>(this, size(), palette().color(QPalette::Window));
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
     return canvas_.get();
 }
 
@@ -312,6 +324,126 @@ void TForm::changeEvent(QEvent* event)
             OnDeactivate();
     }
     QWidget::changeEvent(event);
+}
+
+// ---------------------------------------------------------------- TTextField
+
+namespace {
+
+// What a screen reader is told about a TTextField: a read-only text whose
+// value is the whole text.
+class TextFieldAccessible : public QAccessibleWidget {
+public:
+    explicit TextFieldAccessible(TTextField* field) : QAccessibleWidget(field, QAccessible::EditableText) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return static_cast<const TTextField*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        s.editable = false;
+        return s;
+    }
+};
+
+QAccessibleInterface* TextFieldAccessibleFactory(const QString&, QObject* object)
+{
+    if (auto* field = dynamic_cast<TTextField*>(object))
+        return new TextFieldAccessible(field);
+    return nullptr;
+}
+
+} // namespace
+
+TTextField::TTextField(QWidget* parent) : QWidget(parent)
+{
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(TextFieldAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+    setFocusPolicy(Qt::ClickFocus);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    setBackgroundRole(QPalette::Base);
+}
+
+void TTextField::setText(const QString& text)
+{
+    text_ = text;
+    changed();
+}
+
+void TTextField::append(QChar c)
+{
+    text_.append(c);
+    changed();
+}
+
+void TTextField::changed()
+{
+    update();
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent event(this, text_);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+QSize TTextField::sizeHint() const
+{
+    const QFontMetrics fm(font());
+    return {17 * fm.averageCharWidth(), fm.height() + 8};
+}
+
+void TTextField::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QStyleOptionFrame frame;
+    frame.initFrom(this);
+    frame.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, this);
+    frame.midLineWidth = 0;
+    frame.state |= QStyle::State_Sunken | QStyle::State_ReadOnly;
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &frame, &painter, this);
+    // The same margins a line edit keeps around its text.
+    const QRect area = style()->subElementRect(QStyle::SE_LineEditContents, &frame, this).adjusted(2, 1, -2, -1);
+    if (text_.isEmpty() || area.width() <= 0)
+        return;
+    // Only the end that fits is measured and drawn: no glyph is narrower
+    // than two pixels at the program's sizes, so this many letters are more
+    // than the field can show.
+    const QFontMetrics fm(font());
+    const qsizetype count = std::min<qsizetype>(text_.size(), area.width() / 2 + 8);
+    const QString tail = text_.right(count);
+    const int width = fm.horizontalAdvance(tail);
+    const int x = width <= area.width() && count == text_.size() ? area.left() : area.right() + 1 - width;
+    painter.setClipRect(area);
+    painter.setPen(palette().color(QPalette::Text));
+    painter.drawText(QPoint(x, area.top() + (area.height() - fm.height() + 1) / 2 + fm.ascent()), tail);
+}
+
+void TTextField::copyAll() const
+{
+    QGuiApplication::clipboard()->setText(text_);
+}
+
+void TTextField::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Copy))
+        copyAll();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void TTextField::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    QAction* copy = menu.addAction(QStringLiteral("Kopieren"));
+    copy->setEnabled(!text_.isEmpty());
+    connect(copy, &QAction::triggered, this, [this] { copyAll(); });
+    menu.exec(event->globalPos());
 }
 
 // ---------------------------------------------------------------- controls
