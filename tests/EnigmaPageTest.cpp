@@ -302,7 +302,10 @@ private slots:
                 for (auto* b : input->findChildren<QPushButton*>())
                     buttons << b->text().remove('&');
                 buttons.sort();
-                seen << input->windowTitle() + '|' + input->textValue() + '|' + buttons.join(',');
+                // The offered value is selected, so typing replaces it.
+                auto* edit = input->findChild<QLineEdit*>();
+                const QString selected = edit ? edit->selectedText() : QString();
+                seen << input->windowTitle() + '|' + input->textValue() + '|' + buttons.join(',') + '|' + selected;
                 input->setTextValue(step++ == 0 ? QStringLiteral("abc") : QStringLiteral("QQQ"));
                 input->accept();
             } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
@@ -317,9 +320,9 @@ private slots:
         Click(form.get(), "SpeedButtonNeu");
         driver.stop();
         QCOMPARE(seen, (QStringList{
-                           "Walzenkonstellation festlegen|ABC|Abbrechen,OK",
+                           "Walzenkonstellation festlegen|ABC|Abbrechen,OK|ABC",
                            "Fehler|Ungültige Eingabe - drei Großbuchstaben eingeben|OK",
-                           "Walzenkonstellation festlegen|ABC|Abbrechen,OK",
+                           "Walzenkonstellation festlegen|ABC|Abbrechen,OK|ABC",
                        }));
         QCOMPARE(form->EditKonstellation->text(), QStringLiteral("QQQ"));
     }
