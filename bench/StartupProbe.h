@@ -1,0 +1,93 @@
+#pragma once
+
+// Shared by the two start-up probes (startup_ours and startup_bare), which the
+// start-up driver runs as child processes. A probe ends its event loop as soon
+// as its main window has been painted once, so the child's lifetime is its
+// start-up. Asked by the driver (environment variable STARTUP_PHASES_T0, the
+// driver's clock reading just before fork, in nanoseconds), a probe also
+// prints after every step how long after the fork it finished and how much
+// memory the process then held; that is how we find where start-up goes.
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+namespace startup {
+
+// Resident and peak resident memory of this process in KiB, from the kernel.
+inline void ReadMemory(long& rssKiB, long& peakKiB)
+{
+    rssKiB = peakKiB = -1;
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f)
+        return;
+    char line[256];
+    while (std::fgets(line, sizeof line, f)) {
+        if (std::strncmp(line, "VmRSS:", 6) == 0)
+            rssKiB = std::strtol(line + 6, nullptr, 10);
+        else if (std::strncmp(line, "VmHWM:", 6) == 0)
+            peakKiB = std::strtol(line + 6, nullptr, 10);
+    }
+    std::fclose(f);
+}
+
+// The driver's fork time, or -1 when the driver did not ask for phases.
+inline long long PhaseOrigin()
+{
+    static const long long origin = [] {
+        const char* value = std::getenv("STARTUP_PHASES_T0");
+        return value ? std::atoll(value) : -1LL;
+    }();
+    return origin;
+}
+
+// Records that a step has ended: "name<TAB>ns since fork<TAB>RSS KiB<TAB>peak KiB".
+inline void Mark(const char* name)
+{
+    if (PhaseOrigin() < 0)
+        return;
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const long long ns = static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec - PhaseOrigin();
+    long rss = 0, peak = 0;
+    ReadMemory(rss, peak);
+    std::printf("%s\t%lld\t%ld\t%ld\n", name, ns, rss, peak);
+    std::fflush(stdout);
+}
+
+// Watches the main window and quits the event loop once the window has had
+// its first paint event; the quit is queued, so that paint completes first.
+class QuitAfterFirstPaint : public QObject {
+public:
+    QuitAfterFirstPaint()
+    {
+        // A window that never paints must not hang the driver.
+        QTimer::singleShot(30'000, this, [] {
+            std::fputs("start-up probe: no paint event within 30 s\n", stderr);
+            std::_Exit(3);
+        });
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!painted_ && event->type() == QEvent::Paint) {
+            painted_ = true;
+            QTimer::singleShot(0, QCoreApplication::instance(), [] {
+                Mark("first paint done");
+                QCoreApplication::quit();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool painted_ = false;
+};
+
+} // namespace startup

@@ -1,0 +1,251 @@
+// Costs of the main window as a person meets them, every one a mouse click on
+// the real button of a shown window:
+//   - one key of the Enigma page's keyboard, with 0, 10^3 and 10^4 letters
+//     of the message already typed (both message fields then hold that many);
+//   - the Rivest page's encode and decode buttons, with a key made by its key
+//     button and a message of 10^3, 10^4 and 10^5 characters.
+// Each is measured twice: the click alone (the handler's work, which ends
+// with the fields' texts laid out), and the click followed by the repaint of
+// everything it changed, which is when a person sees the result.
+//
+// Each click is timed on its own, and the window is put back between clicks
+// outside the timing; a benchmark's Time is the mean of its clicks and the
+// counter "median" (in seconds) their median. The CPU column also counts the
+// putting back, so it is not a cost of the click. The window runs on Qt's
+// offscreen platform unless QT_QPA_PLATFORM says otherwise. Figures are kept
+// in docs/performance.md.
+#include "Main.h"
+#include "Program.h"
+#include "RandomSource.h"
+#include "Toolkit.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <vector>
+
+namespace {
+
+// A modal dialog would stop the benchmark until someone closes it; every
+// benchmark sets up the window so that none opens, and this makes sure.
+struct RefuseDialogs : tk::DialogResponder {
+    RefuseDialogs()
+    {
+        InputQuery = [](const QString& caption, const QString&, QString&) -> bool {
+            qFatal("an input dialog opened: %s", qPrintable(caption));
+        };
+        MessageDlg = [](const QString& title, const QString& text) {
+            qFatal("a message box opened: %s: %s", qPrintable(title), qPrintable(text));
+        };
+    }
+};
+
+// The program's main window, made in main() as the program makes it.
+TFormMain* g_form = nullptr;
+
+enum class Finish { Click, Repaint };
+
+// Delivers what is pending, above all the window's repaint.
+void Settle()
+{
+    QCoreApplication::processEvents();
+}
+
+// Times one click of the button; with Finish::Repaint the window also
+// repaints what the click changed before the clock stops.
+double TimedClick(QAbstractButton* button, Finish finish)
+{
+    const auto start = std::chrono::steady_clock::now();
+    QTest::mouseClick(button, Qt::LeftButton);
+    if (finish == Finish::Repaint)
+        Settle();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void ReportMedian(benchmark::State& state, std::vector<double>& seconds)
+{
+    if (seconds.empty())
+        return;
+    std::sort(seconds.begin(), seconds.end());
+    state.counters["median"] = seconds[seconds.size() / 2];
+}
+
+// ---------------------------------------------------------------- Enigma page
+
+struct TypedMessage {
+    QString plain; // what the keyboard field shows
+    QString coded; // what the lamp field shows
+};
+
+// The two fields after typing a message of `length` letters on the
+// on-screen keyboard, from the start position of the window's first message.
+// Typing is slow for long messages (every key lays out both fields anew), so
+// each length is typed once, and only when a benchmark asks for it.
+const TypedMessage& Typed(int length)
+{
+    static std::map<int, TypedMessage> typed;
+    if (const auto it = typed.find(length); it != typed.end())
+        return it->second;
+    g_form->PageControl->setCurrentWidget(g_form->TabSheetEnigma);
+    QTest::mouseClick(g_form->SpeedButtonAusgangsKonstellation, Qt::LeftButton);
+    for (int n = 0; n < length; ++n) {
+        // A letter sequence without a short period: 7 is prime to 26.
+        QTest::mouseClick(g_form->KeyboardButtons[static_cast<std::size_t>(n * 7 % 26)], Qt::LeftButton);
+    }
+    Settle();
+    return typed[length] = {g_form->EditTastatur->text(), g_form->EditLampen->text()};
+}
+
+// Puts the window back to a message of `typed` letters: a new message at the
+// same start position for none, otherwise the fields as typing left them.
+void RestoreMessage(int typed)
+{
+    if (typed == 0) {
+        QTest::mouseClick(g_form->SpeedButtonAusgangsKonstellation, Qt::LeftButton);
+    } else {
+        const TypedMessage& m = Typed(typed);
+        g_form->EditTastatur->setText(m.plain);
+        g_form->EditLampen->setText(m.coded);
+    }
+    Settle();
+}
+
+// The first key of a message encodes without stepping the rotors; every later
+// key also steps them and refreshes the rotor tables that moved.
+template <Finish F>
+void BM_KeyPress(benchmark::State& state)
+{
+    const int typed = static_cast<int>(state.range(0));
+    if (typed > 0)
+        Typed(typed);
+    g_form->PageControl->setCurrentWidget(g_form->TabSheetEnigma);
+    std::vector<double> seconds;
+    std::size_t key = 0;
+    for (auto _ : state) {
+        RestoreMessage(typed);
+        const double s = TimedClick(g_form->KeyboardButtons[key], F);
+        key = (key + 7) % 26;
+        state.SetIterationTime(s);
+        seconds.push_back(s);
+    }
+    if (g_form->EditTastatur->text().size() != typed + 1)
+        state.SkipWithError("the key press did not add one letter");
+    ReportMedian(state, seconds);
+}
+void KeyPressSizes(benchmark::internal::Benchmark* b)
+{
+    b->ArgName("typed")->Arg(0)->Arg(1'000)->Arg(10'000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+}
+BENCHMARK(BM_KeyPress<Finish::Click>)->Name("KeyPress/click")->Apply(KeyPressSizes);
+BENCHMARK(BM_KeyPress<Finish::Repaint>)->Name("KeyPress/click+repaint")->Apply(KeyPressSizes);
+
+// ---------------------------------------------------------------- Rivest page
+
+// A German text of letters, digits, blanks, punctuation and umlauts, all of
+// them characters of Windows-1252 between codes 30 and 255.
+QString Message(int length)
+{
+    static const QString sentence = QStringLiteral("Falsches Üben von Xylophonmusik quält jeden größeren Zwerg, 1234567890. ");
+    QString text;
+    text.reserve(length);
+    while (text.size() < length)
+        text += sentence;
+    text.truncate(length);
+    return text;
+}
+
+// The Rivest page with a key made by its button (always the same key) and a
+// message of `length` characters in the message field.
+void PrepareRivestPage(int length)
+{
+    g_form->PageControl->setCurrentWidget(g_form->TabSheetPgP);
+    RandomState = RandomStartState;
+    QTest::mouseClick(g_form->SpeedButtonSchluessel, Qt::LeftButton);
+    g_form->EditNachricht->setText(Message(length));
+    Settle();
+}
+
+template <Finish F>
+void BM_Encode(benchmark::State& state)
+{
+    const int length = static_cast<int>(state.range(0));
+    PrepareRivestPage(length);
+    g_form->EditCodiert->clear();
+    Settle();
+    std::vector<double> seconds;
+    for (auto _ : state) {
+        const double s = TimedClick(g_form->SpeedButtonCodieren, F);
+        state.SetIterationTime(s);
+        seconds.push_back(s);
+        Settle();
+    }
+    if (g_form->EditCodiert->text().isEmpty())
+        state.SkipWithError("nothing was encoded");
+    state.counters["code_chars"] = static_cast<double>(g_form->EditCodiert->text().size());
+    ReportMedian(state, seconds);
+}
+
+template <Finish F>
+void BM_Decode(benchmark::State& state)
+{
+    const int length = static_cast<int>(state.range(0));
+    PrepareRivestPage(length);
+    QTest::mouseClick(g_form->SpeedButtonCodieren, Qt::LeftButton);
+    g_form->EditDecodiert->clear();
+    Settle();
+    std::vector<double> seconds;
+    for (auto _ : state) {
+        const double s = TimedClick(g_form->SpeedButtonDecodieren, F);
+        state.SetIterationTime(s);
+        seconds.push_back(s);
+        Settle();
+    }
+    if (g_form->EditDecodiert->text() != g_form->EditNachricht->text())
+        state.SkipWithError("the decoded text differs from the message");
+    ReportMedian(state, seconds);
+}
+
+void RivestSizes(benchmark::internal::Benchmark* b)
+{
+    b->ArgName("chars")->Arg(1'000)->Arg(10'000)->Arg(100'000)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_Encode<Finish::Click>)->Name("Encode/click")->Apply(RivestSizes);
+BENCHMARK(BM_Encode<Finish::Repaint>)->Name("Encode/click+repaint")->Apply(RivestSizes);
+BENCHMARK(BM_Decode<Finish::Click>)->Name("Decode/click")->Apply(RivestSizes);
+BENCHMARK(BM_Decode<Finish::Repaint>)->Name("Decode/click+repaint")->Apply(RivestSizes);
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    InitialiseApplication(app);
+    RefuseDialogs refuse;
+    tk::SetDialogResponder(&refuse);
+
+    // The three windows as the program makes them at start.
+    RandomState = RandomStartState;
+    CreateForms();
+    g_form = FormMain;
+    g_form->show();
+    if (!QTest::qWaitForWindowExposed(g_form))
+        qFatal("the main window was not shown");
+
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    tk::SetDialogResponder(nullptr);
+    g_form = nullptr;
+    DestroyForms();
+    return 0;
+}
