@@ -4,9 +4,10 @@
 //     of the message already typed (both message fields then hold that many);
 //   - the Rivest page's encode and decode buttons, with a key made by its key
 //     button and a message of 10^3, 10^4 and 10^5 characters.
-// Each is measured twice: the click alone (the handler's work, which ends
-// with the fields' texts laid out), and the click followed by the repaint of
-// everything it changed, which is when a person sees the result.
+// Each is measured twice: the click alone (mouse press and release with the
+// handler's work; the pressed button repaints itself at once, as Qt's buttons
+// do), and the click followed by the window's repaint of everything it
+// changed, which is when a person sees the result.
 //
 // Each click is timed on its own, and the window is put back between clicks
 // outside the timing; a benchmark's Time is the mean of its clicks and the
@@ -84,8 +85,8 @@ struct TypedMessage {
 
 // The two fields after typing a message of `length` letters on the
 // on-screen keyboard, from the start position of the window's first message.
-// Typing is slow for long messages (every key lays out both fields anew), so
-// each length is typed once, and only when a benchmark asks for it.
+// Typing 10^4 letters takes seconds, so each length is typed once, and only
+// when a benchmark asks for it.
 const TypedMessage& Typed(int length)
 {
     static std::map<int, TypedMessage> typed;
@@ -96,8 +97,9 @@ const TypedMessage& Typed(int length)
     for (int n = 0; n < length; ++n) {
         // A letter sequence without a short period: 7 is prime to 26.
         QTest::mouseClick(g_form->KeyboardButtons[static_cast<std::size_t>(n * 7 % 26)], Qt::LeftButton);
+        // The window repaints between two keys, as it does for a person.
+        Settle();
     }
-    Settle();
     return typed[length] = {g_form->EditTastatur->text(), g_form->EditLampen->text()};
 }
 
