@@ -230,6 +230,8 @@ int main(int argc, char* argv[])
     const auto verdict = [](double ratio) { return ratio <= kGoalRatio ? "met" : "NOT met"; };
     std::printf("\n  ours/bare: time %.2f (goal <= %.1f: %s), peak memory %.2f (goal <= %.1f: %s)\n", timeRatio,
                 kGoalRatio, verdict(timeRatio), memoryRatio, kGoalRatio, verdict(memoryRatio));
+    if (runs < 10)
+        std::printf("  (only %d runs of each: a check that the benchmark works, not a figure)\n", runs);
 
     if (phases) {
         for (int n = 0; n < runs; ++n) {
