@@ -151,6 +151,8 @@ private slots:
 
     void contentsAndNames()
     {
+        Click(main_, "SpeedButtonHelp");
+        Click(main_, "SpeedButtonInfo");
         QPlainTextEdit* memo = help_->MemoHilfe;
         QCOMPARE(memo->document()->blockCount(), 62);
         QCOMPARE(memo->document()->firstBlock().text(), QStringLiteral("Hinweise zur Enigma:"));

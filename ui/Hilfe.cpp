@@ -37,6 +37,7 @@ THinweise::THinweise() : tk::TForm(Position::Designed, QPoint(192, 107))
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
 
     OnDeactivate = [this] { FormDeactivate(); };
+    OnFirstShow = [this] { tk::SetCloseIcon(BitBtn1); };
 }
 
 void THinweise::BitBtn1Click()

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStyleFactory>
@@ -17,7 +18,7 @@ void InitialiseApplication(QApplication& app)
     QApplication::setApplicationName(QStringLiteral("enigma-rivest"));
     QApplication::setApplicationVersion(QStringLiteral(ENIGMA_RIVEST_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(ENIGMA_RIVEST_APP_ID));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/enigma-rivest.png")));
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(tk::LoadPicture(QStringLiteral(":/icons/enigma-rivest.png")))));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 
     // Qt's own German texts; without them the dialogs would say "Cancel".

@@ -12,8 +12,11 @@
 #include <QStyle>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QAbstractItemDelegate>
+#include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QIcon>
+#include <QImageReader>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPainter>
@@ -47,8 +50,20 @@ QString UiFontFamily()
     return g_fontFamily;
 }
 
+QImage LoadPicture(const QString& resourcePath)
+{
+    const QByteArray format = resourcePath.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) ? "png" : "bmp";
+    QImageReader reader(resourcePath, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 void LoadShippedFonts()
 {
+    // A desktop that has the family already (Debian's fonts-liberation2) has
+    // the same font: registering our copy too would only cost start-up time.
+    if (QFontDatabase::families().contains(g_fontFamily))
+        return;
     for (const char* file : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf"}) {
         const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
         if (id >= 0) {
@@ -194,9 +209,68 @@ void TDrawGrid::paintEvent(QPaintEvent* event)
 
 // ---------------------------------------------------------------- TStringGrid
 
+class StringGridModel : public QAbstractTableModel {
+public:
+    StringGridModel(QObject* parent, int cols, int rows)
+        : QAbstractTableModel(parent), cols_(cols), rows_(rows), cells_(cols * rows)
+    {
+    }
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows_; }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : cols_; }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid())
+            return {};
+        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
+            return Cell(index.column(), index.row());
+        if (role == Qt::TextAlignmentRole)
+            return int(Qt::AlignCenter);
+        return {};
+    }
+    Qt::ItemFlags flags(const QModelIndex&) const override { return Qt::ItemIsEnabled; }
+    const QString& Cell(int col, int row) const { return cells_[row * cols_ + col]; }
+    void SetCell(int col, int row, const QString& text)
+    {
+        QString& cell = cells_[row * cols_ + col];
+        if (cell == text)
+            return;
+        cell = text;
+        const QModelIndex i = index(row, col);
+        emit dataChanged(i, i, {Qt::DisplayRole});
+    }
+
+private:
+    int cols_, rows_;
+    QList<QString> cells_;
+};
+
+namespace {
+
+// Paints a cell as a classic string grid does: the fixed first column in the
+// button-face colour, the others white, the text in the middle.
+class StringGridDelegate : public QAbstractItemDelegate {
+public:
+    using QAbstractItemDelegate::QAbstractItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        painter->fillRect(option.rect, index.column() == 0 ? clBtnFace : clWindow);
+        painter->setPen(option.palette.color(QPalette::Text));
+        painter->drawText(option.rect, Qt::AlignCenter, index.data(Qt::DisplayRole).toString());
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override
+    {
+        return option.rect.size();
+    }
+};
+
+} // namespace
+
 TStringGrid::TStringGrid(QWidget* parent, int colCount, int rowCount, int colWidth, int rowHeight, int gridLineWidth)
-    : QTableWidget(rowCount, colCount, parent), rowHeight_(rowHeight), lineWidth_(gridLineWidth)
+    : QTableView(parent), model_(new StringGridModel(this, colCount, rowCount)), rowHeight_(rowHeight),
+      lineWidth_(gridLineWidth)
 {
+    setModel(model_);
+    setItemDelegate(new StringGridDelegate(this));
     horizontalHeader()->hide();
     verticalHeader()->hide();
     // A section holds its cell and the grid line after it.
@@ -215,27 +289,16 @@ TStringGrid::TStringGrid(QWidget* parent, int colCount, int rowCount, int colWid
     setLineWidth(2);
     setShowGrid(true);
     setWordWrap(false);
-    for (int r = 0; r < rowCount; ++r) {
-        for (int c = 0; c < colCount; ++c) {
-            auto* item = new QTableWidgetItem;
-            item->setFlags(Qt::ItemIsEnabled);
-            item->setTextAlignment(Qt::AlignCenter);
-            // The first column is fixed: it looks like a header.
-            if (c == 0)
-                item->setBackground(clBtnFace);
-            setItem(r, c, item);
-        }
-    }
 }
 
 QString TStringGrid::Cell(int col, int row) const
 {
-    return item(row, col)->text();
+    return model_->Cell(col, row);
 }
 
 void TStringGrid::SetCell(int col, int row, const QString& text)
 {
-    item(row, col)->setText(text);
+    model_->SetCell(col, row, text);
 }
 
 // ---------------------------------------------------------------- TSpeedButton
@@ -249,7 +312,7 @@ TSpeedButton::TSpeedButton(QWidget* parent) : QToolButton(parent)
 
 void TSpeedButton::SetGlyph(const QString& resourcePath)
 {
-    QImage glyph = QImage(resourcePath).convertToFormat(QImage::Format_ARGB32);
+    QImage glyph = LoadPicture(resourcePath).convertToFormat(QImage::Format_ARGB32);
     if (glyph.isNull())
         return;
     // The bottom-left pixel's colour is the background, drawn transparent.
@@ -303,6 +366,8 @@ void TForm::showEvent(QShowEvent* event)
 {
     if (!placed_) {
         placed_ = true;
+        if (OnFirstShow)
+            OnFirstShow();
         if (position_ == Position::Designed) {
             move(designedPos_);
         } else {
@@ -471,9 +536,13 @@ QPushButton* MakeCloseButton(QWidget* parent, const QString& objectName, const Q
 {
     auto* button = Named(new QPushButton(QStringLiteral("&Schließen"), parent), objectName, QStringLiteral("Schließen"));
     button->setGeometry(geometry);
+    return button;
+}
+
+void SetCloseIcon(QPushButton* button)
+{
     button->setIcon(QIcon::fromTheme(QStringLiteral("window-close"),
                                      button->style()->standardIcon(QStyle::SP_DialogCloseButton)));
-    return button;
 }
 
 // ---------------------------------------------------------------- hand-over

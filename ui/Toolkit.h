@@ -18,7 +18,7 @@
 #include <QPushButton>
 #include <QUrl>
 #include <QString>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolButton>
 #include <QWidget>
 
@@ -45,6 +45,11 @@ void LoadShippedFonts();
 QFont PixelFont(int pixelHeight, bool bold = false);
 // A font named and sized in points as a canvas is told (96 dots per inch).
 QFont PointFont(const QString& name, int points, bool bold);
+
+// Reads one of the program's own pictures. The format is named, so Qt reads it
+// with its built-in reader and does not load and probe every image plugin on
+// the machine, which costs several milliseconds at start.
+QImage LoadPicture(const QString& resourcePath);
 
 // Gives a widget its object name and the accessible name a screen reader
 // reads out, and returns it, so that controls are named where they are made.
@@ -131,8 +136,12 @@ private:
     std::unique_ptr<TCanvas> canvas_;
 };
 
-// A read-only grid of texts with one fixed (header-style) first column.
-class TStringGrid : public QTableWidget {
+class StringGridModel;
+
+// A read-only grid of texts with one fixed (header-style) first column. A
+// view on a small model of its own, painted by a plain delegate: the rotor
+// tables repaint at every key press, and this keeps that cheap.
+class TStringGrid : public QTableView {
 public:
     TStringGrid(QWidget* parent, int colCount, int rowCount, int colWidth, int rowHeight, int gridLineWidth);
     QString Cell(int col, int row) const;
@@ -141,6 +150,7 @@ public:
     int GridLineWidth() const { return lineWidth_; }
 
 private:
+    StringGridModel* model_;
     int rowHeight_, lineWidth_;
 };
 
@@ -164,6 +174,9 @@ public:
     enum class Position { Designed, ScreenCenter };
     TForm(Position position, QPoint designedPos = {});
     void SetVisible(bool visible);
+    // Runs once, just before the window is first shown: work that only a
+    // shown window needs waits here rather than slowing the program's start.
+    std::function<void()> OnFirstShow;
     // Called when another window of this program takes the focus from this
     // one; switching to another program does not call it.
     std::function<void()> OnDeactivate;
@@ -209,8 +222,11 @@ QLineEdit* MakeEdit(QWidget* parent, const QRect& geometry, bool readOnly);
 // A label at (x, y) that fits its text.
 QLabel* MakeLabel(QWidget* parent, int x, int y, const QString& caption);
 
-// A push button captioned "&Schließen" with the desktop's close icon.
+// A push button captioned "&Schließen"; SetCloseIcon gives it the desktop
+// theme's close icon. Finding that icon reads image files, so the windows
+// do it when they are first shown, not at the program's start.
 QPushButton* MakeCloseButton(QWidget* parent, const QString& objectName, const QRect& geometry);
+void SetCloseIcon(QPushButton* button);
 
 // Hands a web or mail address to the desktop, which opens it in the browser
 // or the mail program; no shell is involved. Tests replace the opener.

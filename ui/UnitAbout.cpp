@@ -55,7 +55,7 @@ TAboutBox::TAboutBox() : tk::TForm(Position::ScreenCenter)
     ProgramIcon = tk::Named(new QLabel(Panel1), QStringLiteral("ProgramIcon"),
                             QStringLiteral("Programmbild: Mathematik und Informatik"));
     ProgramIcon->setGeometry(8, 8, 121, 73);
-    ProgramIcon->setPixmap(QPixmap(QStringLiteral(":/ProgramIcon.bmp")));
+    ProgramIcon->setPixmap(QPixmap::fromImage(tk::LoadPicture(QStringLiteral(":/ProgramIcon.bmp"))));
     ProgramIcon->setScaledContents(true);
 
     ProductName = PanelLabel(Panel1, QStringLiteral("ProductName"), QRect(136, 16, 252, 13),
@@ -85,6 +85,7 @@ TAboutBox::TAboutBox() : tk::TForm(Position::ScreenCenter)
     connect(BitBtnSchliessen, &QPushButton::clicked, this, [this] { BitBtnSchliessenClick(); });
 
     setTabOrder(ButtonMail, BitBtnSchliessen);
+    OnFirstShow = [this] { tk::SetCloseIcon(BitBtnSchliessen); };
 }
 
 void TAboutBox::BitBtnSchliessenClick()
