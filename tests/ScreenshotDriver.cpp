@@ -70,8 +70,6 @@ int main(int argc, char* argv[])
         Click(FormMain, "SpeedButtonSchluessel");
         Click(FormMain, "SpeedButtonCodieren");
         Click(FormMain, "SpeedButtonDecodieren");
-        if (qEnvironmentVariableIsSet("SCENE_ENCODE_ONLY"))
-            Click(FormMain, "SpeedButtonCodieren");
     } else if (scene == QLatin1String("help")) {
         Click(FormMain, "SpeedButtonHelp");
         (void)QTest::qWaitForWindowExposed(Hinweise);
