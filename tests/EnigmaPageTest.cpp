@@ -390,6 +390,8 @@ private slots:
                 QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(w->objectName()));
         }
         QVERIFY(named > 60);
+        // The start-position caption ends before its field.
+        QVERIFY(form->LabelKonstellation->geometry().right() < form->EditKonstellation->x());
         // Rotor tables are tables of 26 rows and 2 columns for screen readers.
         QAccessibleInterface* table = QAccessible::queryAccessibleInterface(form->StringGridWalze1);
         QVERIFY(table && table->tableInterface());

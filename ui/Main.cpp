@@ -129,6 +129,12 @@ void TFormMain::CreateEnigmaPage()
 
     LabelKonstellation = Label(page, QStringLiteral("LabelKonstellation"), 8, 32,
                                QStringLiteral("Walzenausgangsstellung der aktuellen Nachricht:"));
+    // The shipped font runs a little wider than the one the page was laid
+    // out for; a touch tighter, this caption ends before the field beside it.
+    QFont tighter = LabelKonstellation->font();
+    tighter.setLetterSpacing(QFont::PercentageSpacing, 98);
+    LabelKonstellation->setFont(tighter);
+    LabelKonstellation->adjustSize();
     EditKonstellation = Edit(page, QStringLiteral("EditKonstellation"), QRect(248, 24, 49, 21), true,
                              QStringLiteral("Walzenausgangsstellung der aktuellen Nachricht"));
 
