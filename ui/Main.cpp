@@ -462,11 +462,6 @@ void Inform(const QString& text)
     tk::MessageDlg(text, tk::TMsgDlgType::Information);
 }
 
-QString Text1252(const std::string& bytes)
-{
-    return FromWindows1252(bytes);
-}
-
 } // namespace
 
 void TFormMain::SpeedButtonSchluesselClick()
@@ -485,17 +480,25 @@ void TFormMain::SpeedButtonSchluesselClick()
                        + QStringLiteral(" Der Empfänger veröffentlicht m und s."));
 }
 
-void TFormMain::SpeedButtonCodierenClick()
+bool TFormMain::InputReady(const QString& fieldText, const QString& emptyMessage)
 {
+    // The key check comes first, also when the field is empty.
     if (!KeyCreated) {
         Inform(QStringLiteral("Es wurde noch kein Schlüssel erzeugt"));
-        return;
+        return false;
     }
+    if (fieldText.isEmpty()) {
+        Inform(emptyMessage);
+        return false;
+    }
+    return true;
+}
+
+void TFormMain::SpeedButtonCodierenClick()
+{
     const QString message = EditNachricht->text();
-    if (message.isEmpty()) {
-        Inform(QStringLiteral("Es wurde keine Nachricht eingegeben"));
+    if (!InputReady(message, QStringLiteral("Es wurde keine Nachricht eingegeben")))
         return;
-    }
     // A character the code page cannot hold, or a control character the
     // block decoding cannot bring back, would come back as another one:
     // refuse the text and say which character it is.
@@ -513,15 +516,15 @@ void TFormMain::SpeedButtonCodierenClick()
         return;
     }
     const EncodeResult r = RivestEngine->Encode(bytes.bytes);
-    EditCodiert->setText(Text1252(r.CodeString));
+    EditCodiert->setText(FromWindows1252(r.CodeString));
     EditCodiert->setCursorPosition(0); // show the first code, which the memo explains
-    Memo->setPlainText(QStringLiteral("Für den ersten Nachrichtenblock = \"") + Text1252(r.FirstBlock)
+    Memo->setPlainText(QStringLiteral("Für den ersten Nachrichtenblock = \"") + FromWindows1252(r.FirstBlock)
                        + QStringLiteral("\" sei das Verfahren erläutert:")
                        + QStringLiteral(" Jeder Buchstabe dieses Blocks wird durch seinen ASCII-Code ersetzt. ")
-                       + QStringLiteral("Man erhält \"") + Text1252(r.FirstDigits)
+                       + QStringLiteral("Man erhält \"") + FromWindows1252(r.FirstDigits)
                        + QStringLiteral("\". Diese Zahl wird mit s potenziert und das Ergebnis modulo m berechnet. ")
-                       + QStringLiteral("Man erhält nun: \"") + Text1252(r.FirstCode)
-                       + QStringLiteral("\" (Es muss m größer als ") + Text1252(r.FirstDigits)
+                       + QStringLiteral("Man erhält nun: \"") + FromWindows1252(r.FirstCode)
+                       + QStringLiteral("\" (Es muss m größer als ") + FromWindows1252(r.FirstDigits)
                        + QStringLiteral(" sein). Diese Zahl kann nur mit Kenntnis des geheimen Schlüssels decodiert werden. ")
                        + QStringLiteral("Ohne diese Kenntnis ist eine Faktorisierung von m notwendig, was bei sehr ")
                        + QStringLiteral("großen Primzahlen praktisch unmöglich ist."));
@@ -529,22 +532,16 @@ void TFormMain::SpeedButtonCodierenClick()
 
 void TFormMain::SpeedButtonDecodierenClick()
 {
-    if (!KeyCreated) {
-        Inform(QStringLiteral("Es wurde noch kein Schlüssel erzeugt"));
-        return;
-    }
     const QString code = EditCodiert->text();
-    if (code.isEmpty()) {
-        Inform(QStringLiteral("Es wurde keine Nachricht codiert"));
+    if (!InputReady(code, QStringLiteral("Es wurde keine Nachricht codiert")))
         return;
-    }
     // The code field only ever holds digits and blanks made by Encode.
     const DecodeResult r = RivestEngine->Decode(code.toStdString());
-    EditDecodiert->setText(Text1252(r.DecodedText));
+    EditDecodiert->setText(FromWindows1252(r.DecodedText));
     EditDecodiert->setCursorPosition(0);
-    Memo->setPlainText(QStringLiteral("Für den ersten codierten Block = \"") + Text1252(r.FirstCode)
+    Memo->setPlainText(QStringLiteral("Für den ersten codierten Block = \"") + FromWindows1252(r.FirstCode)
                        + QStringLiteral("\" sei die Decodierung erläutert: Dieser Block wird mit t potenziert")
-                       + QStringLiteral(" und das Ergebnis modulo m berechnet. Man erhält \"") + Text1252(r.FirstNumber)
+                       + QStringLiteral(" und das Ergebnis modulo m berechnet. Man erhält \"") + FromWindows1252(r.FirstNumber)
                        + QStringLiteral("\". Dies ist eine Folge von ASCII-Codes. Der zugehörige Nachrichtenblock")
-                       + QStringLiteral(" ist dann \"") + Text1252(r.FirstText) + QStringLiteral("\"."));
+                       + QStringLiteral(" ist dann \"") + FromWindows1252(r.FirstText) + QStringLiteral("\"."));
 }

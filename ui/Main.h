@@ -126,6 +126,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The checks the encode and decode buttons share: a key must exist and
+    // the field they read must not be empty. Tells the person otherwise.
+    bool InputReady(const QString& fieldText, const QString& emptyMessage);
     void CreateToolBar();
     void CreateEnigmaPage();
     void CreateRivestPage();

@@ -45,11 +45,6 @@ void CenterOnScreen(QWidget* w)
 
 } // namespace
 
-QString UiFontFamily()
-{
-    return g_fontFamily;
-}
-
 QImage LoadPicture(const QString& resourcePath)
 {
     const QByteArray format = resourcePath.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) ? "png" : "bmp";

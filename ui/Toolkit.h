@@ -12,7 +12,6 @@
 #include <QFrame>
 #include <QImage>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QLabel>
 #include <QPoint>
 #include <QPushButton>
@@ -35,10 +34,9 @@ inline const QColor clWhite{0xFF, 0xFF, 0xFF};
 inline const QColor clRed{0xFF, 0x00, 0x00};
 inline const QColor clGray{0x80, 0x80, 0x80};
 
-// The font family the program ships and uses everywhere. The windows were
-// designed for "MS Sans Serif", which is not on free desktops; Liberation Sans
-// has nearly the same metrics.
-QString UiFontFamily();
+// The windows were designed for "MS Sans Serif", which is not on free
+// desktops; the program ships Liberation Sans, whose metrics are nearly the
+// same, and uses it everywhere.
 // Loads the shipped fonts into the application; call once at start.
 void LoadShippedFonts();
 // A font of the program's family with the given character height in pixels.
@@ -125,8 +123,6 @@ public:
     // The pixel rectangle of a cell in the canvas (the grid's client area).
     QRect CellRect(int col, int row) const;
     TCanvas* Canvas() { return canvas_.get(); }
-    int ColCount() const { return cols_; }
-    int RowCount() const { return rows_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
