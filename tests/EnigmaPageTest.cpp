@@ -332,12 +332,15 @@ private slots:
         auto form = StartMainWindow();
         TypeOnKeyboard(form.get(), "Q");
         const Tenigma& e = *EnigmaEngine;
-        const QString expected = QStringLiteral("Q – Walze 1 Zeile %1 – Walze 2 Zeile %2 – Walze 3 Zeile %3 – "
-                                                "Umkehrwalze Zeile %4 – Walze 2 Zeile %5 – Walze 1 Zeile %6 – Lampe %7")
-                                     .arg(e.EntryRow1).arg(e.EntryRow2).arg(e.EntryRow3).arg(e.ReflectRow)
-                                     .arg(e.ReturnRow2).arg(e.ReturnRow1).arg(form->EditLampen->text());
+        // A row is named by the letter in the table's first column.
+        const auto row = [](int n) { return QString(QChar(char16_t(u'A' + n - 1))); };
+        const QString expected = QStringLiteral("Q – Walze 1, Zeile %1 – Walze 2, Zeile %2 – Walze 3, Zeile %3 – "
+                                                "Reflektor, Zeile %4 – Walze 2, Zeile %5 – Walze 1, Zeile %6 – Lampe %7")
+                                     .arg(row(e.EntryRow1), row(e.EntryRow2), row(e.EntryRow3), row(e.ReflectRow),
+                                          row(e.ReturnRow2), row(e.ReturnRow1), form->EditLampen->text());
         QCOMPARE(form->DrawGridLampen->accessibleDescription(), expected);
-        QCOMPARE(e.EntryRow1, 17);
+        // Q enters rotor 1 at its own row, Q.
+        QVERIFY(form->DrawGridLampen->accessibleDescription().startsWith(QStringLiteral("Q – Walze 1, Zeile Q – ")));
     }
 
     void everyControlHasItsGermanName_data()
@@ -414,18 +417,25 @@ private slots:
         QVERIFY(field->state().readOnly);
         QCOMPARE(field->text(QAccessible::Value), form->EditLampen->text());
         QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Kodierte Nachricht"));
-        // Ctrl+C copies all of it.
+        // Ctrl+A and Ctrl+C copy all of it; without a selection Ctrl+C
+        // leaves the clipboard alone.
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         form->EditLampen->setFocus();
+        QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
+        QTest::keyClick(form->EditLampen, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("vorher"));
+        QTest::keyClick(form->EditLampen, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(form->EditLampen, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), form->EditLampen->text());
-        // The field shows the end of its text: the last letter is drawn at
-        // the right, not cut off.
+        // With the caret at the end, the field shows the end of its text:
+        // the last letters are drawn at the right, not cut off.
         form->EditLampen->setText(QString(500, 'I') + QStringLiteral("MMMM"));
+        form->EditLampen->setCursorPosition(504);
         const QImage seen = form->EditLampen->grab().toImage();
         const QImage blank = [&] {
             form->EditLampen->setText(QString(504, 'I'));
+            form->EditLampen->setCursorPosition(504);
             return form->EditLampen->grab().toImage();
         }();
         QVERIFY(seen != blank);

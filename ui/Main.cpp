@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QTimer>
 
 #include <limits>
 
@@ -91,6 +93,9 @@ TFormMain::TFormMain() : tk::TForm(Position::Designed, QPoint(114, 229))
     PageControl->setCurrentWidget(TabSheetEnigma);
 
     FormCreate();
+    // Sees key presses before the focused control does, so that a letter
+    // types on the machine whichever control of the page has the focus.
+    qApp->installEventFilter(this);
 }
 
 void TFormMain::CreateToolBar()
@@ -254,6 +259,15 @@ void TFormMain::resizeEvent(QResizeEvent* event)
     tk::TForm::resizeEvent(event);
 }
 
+bool TFormMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this && isActiveWindow() &&
+        PageControl->currentWidget() == TabSheetEnigma)
+        return TypeOnComputerKeyboard(*static_cast<QKeyEvent*>(event));
+    return tk::TForm::eventFilter(watched, event);
+}
+
 void TFormMain::closeEvent(QCloseEvent* event)
 {
     // Closing the main window ends the program, whatever else is open.
@@ -316,6 +330,34 @@ void TFormMain::SpeedButtonBeendenClick()
 void TFormMain::SpeedButtonTastaturClick(tk::TSpeedButton* Sender)
 {
     PressKey(static_cast<char>(Sender->Tag + 64));
+}
+
+bool TFormMain::TypeOnComputerKeyboard(const QKeyEvent& event)
+{
+    // Matched by key code, so Shift and Caps Lock change nothing; with Ctrl,
+    // Alt, AltGr or Meta a letter is a shortcut (Ctrl+C copies), not a key
+    // of the machine. Umlauts, digits and dead keys have other codes.
+    const int key = event.key();
+    if (key < Qt::Key_A || key > Qt::Key_Z)
+        return false;
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier | Qt::GroupSwitchModifier))
+        return false;
+    // A held key types one letter, however long it is held.
+    if (event.isAutoRepeat())
+        return true;
+    const int tag = key - Qt::Key_A + 1;
+    for (tk::TSpeedButton* button : KeyboardButtons) {
+        if (button->Tag != tag)
+            continue;
+        // The key goes down for a moment, as if clicked, and the letter is
+        // typed at once: a quick typist's letters are neither delayed nor
+        // merged.
+        button->setDown(true);
+        QTimer::singleShot(120, button, [button] { button->setDown(false); });
+        SpeedButtonTastaturClick(button);
+        break;
+    }
+    return true;
 }
 
 void TFormMain::PressKey(char Letter)
@@ -404,13 +446,17 @@ void TFormMain::DrawSignalPath()
 
 void TFormMain::DescribeSignalPath(char key, char out)
 {
+    // Each table row is named by the letter in its first column, as the
+    // person sees it on the page.
     const Tenigma& e = *EnigmaEngine;
     const QString dash = QStringLiteral(" – ");
-    const auto step = [&](const QString& where, int row) { return dash + where + QStringLiteral(" Zeile ") + QString::number(row); };
+    const auto step = [&](const QString& where, int row) {
+        return dash + where + QStringLiteral(", Zeile ") + QChar(char16_t(u'A' + row - 1));
+    };
     DrawGridLampen->setAccessibleDescription(
         QString(QChar::fromLatin1(key)) + step(QStringLiteral("Walze 1"), e.EntryRow1) +
         step(QStringLiteral("Walze 2"), e.EntryRow2) + step(QStringLiteral("Walze 3"), e.EntryRow3) +
-        step(QStringLiteral("Umkehrwalze"), e.ReflectRow) + step(QStringLiteral("Walze 2"), e.ReturnRow2) +
+        step(QStringLiteral("Reflektor"), e.ReflectRow) + step(QStringLiteral("Walze 2"), e.ReturnRow2) +
         step(QStringLiteral("Walze 1"), e.ReturnRow1) + dash + QStringLiteral("Lampe ") + QChar::fromLatin1(out));
 }
 

@@ -10,7 +10,8 @@
 // nothing of the window; the handlers call their operations and read their
 // public fields (rotor tables, display rows, key numbers) to show them.
 //
-// The Enigma page: a click on one of the 26 keyboard buttons goes to
+// The Enigma page: a click on one of the 26 keyboard buttons, or the same
+// letter typed on the computer keyboard, goes to
 // PressKey, which steps the rotors (not for the first letter of a message),
 // refreshes the rotor tables that moved, encodes the letter, lights its lamp
 // and draws the signal path from the six display rows. StartMessage begins a
@@ -122,6 +123,9 @@ public:
     void StartMessage(const QString& Position);
 
 protected:
+    // Letters typed on the computer keyboard while the rotor page shows work
+    // the on-screen keys.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -134,6 +138,10 @@ private:
     void CreateRivestPage();
     // Tells a screen reader where the signal of the last key went.
     void DescribeSignalPath(char key, char out);
+    // Presses the on-screen key of a key event from the computer keyboard,
+    // if it is one of the letters A to Z without Ctrl, Alt, AltGr or Meta;
+    // returns whether the event was such a letter.
+    bool TypeOnComputerKeyboard(const QKeyEvent& event);
 };
 
 // The program's main window, created first at start.

@@ -21,6 +21,8 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include "TextField.h"
+
 #include <functional>
 #include <memory>
 
@@ -185,32 +187,6 @@ private:
     Position position_;
     QPoint designedPos_;
     bool placed_ = false;
-};
-
-// A read-only single-line field for texts that grow a letter at a time to any
-// length. Like a line edit whose cursor stands at the end, it shows the end
-// of its text; it lays out only the part that is visible, so appending a
-// letter costs the same at ten thousand letters as at ten. Ctrl+C and its
-// context menu copy the whole text; screen readers read it as a read-only
-// text field.
-class TTextField : public QWidget {
-public:
-    explicit TTextField(QWidget* parent);
-    const QString& text() const { return text_; }
-    void setText(const QString& text);
-    void append(QChar c);
-    void clear() { setText(QString()); }
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
-    QSize sizeHint() const override;
-
-private:
-    void changed();
-    void copyAll() const;
-    QString text_;
 };
 
 // A single-line edit field that takes no keyboard focus when read-only.
