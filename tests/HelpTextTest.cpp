@@ -1,14 +1,17 @@
 // Checks the help window's text (ui/resources/hinweise.txt).
 //
-// The layout is what the help window relies on; the RSA example is read back
-// out of the prose and recomputed here, so that a changed digit anywhere in
-// the example is caught.
+// The layout is what the help window relies on, down to the width of every
+// line; the RSA example is read back out of the prose and recomputed here, so
+// that a changed digit anywhere in the example is caught. A few statements
+// the text must make are checked as well: leaving them out or getting their
+// figures wrong teaches something false.
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
+#include <ios>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -25,6 +28,61 @@ using u64 = std::uint64_t;
 __extension__ typedef unsigned __int128 u128;
 
 constexpr std::size_t kLineCount = 62;
+
+// The memo shows the text in Liberation Sans at 11 px (the program ships that
+// font, so it is the same on every machine). The memo is 433 px wide; its
+// frame, the scroll bar it always shows and the document margins leave about
+// 409 px for text with Qt's own style, less with styles whose scroll bars are
+// wider. Lines stay within the 386 px the widest line has always taken, which
+// keeps that reserve.
+constexpr int kFontPixelSize = 11;
+constexpr int kUnitsPerEm = 2048;
+constexpr double kMaxLineWidthPx = 386.5;
+
+// Advance widths of Liberation Sans Regular in font units, as its hmtx table
+// gives them, for every character the help text may reasonably use.
+struct AdvanceGroup {
+    int units;
+    const char* glyphs; // UTF-8
+};
+const AdvanceGroup kAdvances[] = {
+    {391, "'"},
+    {455, "ijl‚‘’"},
+    {532, "|"},
+    {569, " !,./:;I[\\]ft"},
+    {682, "()-`r„“”·"},
+    {684, "{}"},
+    {727, "\""},
+    {797, "*"},
+    {961, "^"},
+    {1024, "Jcksvxyz"},
+    {1139, "#$0123456789?L_abdeghnopquäöü–"},
+    {1196, "+<=>~×"},
+    {1251, "FTZß"},
+    {1366, "&ABEKPSVXYÄ"},
+    {1479, "CDHNRUwÜ"},
+    {1593, "GOQÖ"},
+    {1706, "Mm"},
+    {1821, "%"},
+    {1933, "W"},
+    {2048, "—…→"},
+    {2079, "@"},
+};
+
+// Numbers in the prose that are facts rather than values of the example: the
+// size real primes should have today and the factoring record that advice
+// rests on. They must be stated as written here (a blank stands for any run
+// of white space, so the phrase may be wrapped); a changed figure fails, and
+// their numbers are not mistaken for computed ones.
+struct StatedFact {
+    const char* what;
+    const char* phrase;
+};
+const StatedFact kStatedFacts[] = {
+    {"the size of primes in real use", "mehr als 300 Stellen"},
+    {"the factoring record behind that advice",
+     "2005 wurde schon ein Produkt zweier 100-stelliger Primzahlen zerlegt"},
+};
 
 // ---------------------------------------------------------------- arithmetic
 
@@ -153,6 +211,55 @@ std::string collapseWhitespace(const std::string& s)
         out += c;
     }
     return out;
+}
+
+// Code points of valid UTF-8.
+std::u32string decodeUtf8(const std::string& s)
+{
+    std::u32string out;
+    for (std::size_t i = 0; i < s.size();) {
+        const auto lead = static_cast<unsigned char>(s[i]);
+        const std::size_t follow = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
+        char32_t c = follow == 0 ? lead : (lead & (0x3Fu >> follow));
+        for (std::size_t k = 1; k <= follow && i + k < s.size(); ++k)
+            c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3Fu);
+        out += c;
+        i += follow + 1;
+    }
+    return out;
+}
+
+// The advance of c in font units, or -1 if the table above lacks it.
+int advanceUnits(char32_t c)
+{
+    for (const AdvanceGroup& group : kAdvances)
+        if (decodeUtf8(group.glyphs).find(c) != std::u32string::npos)
+            return group.units;
+    return -1;
+}
+
+std::string codePointName(char32_t c)
+{
+    std::ostringstream ss;
+    ss << "U+" << std::hex << std::uppercase << static_cast<unsigned long>(c);
+    return ss.str();
+}
+
+// A regular expression for a phrase in which a blank stands for any run of
+// white space and everything else is literal.
+std::regex phraseRegex(const std::string& phrase)
+{
+    std::string pattern;
+    for (char c : phrase) {
+        if (c == ' ') {
+            pattern += R"(\s+)";
+            continue;
+        }
+        if (std::string(R"(\^$.|?*+()[]{})").find(c) != std::string::npos)
+            pattern += '\\';
+        pattern += c;
+    }
+    return std::regex(pattern);
 }
 
 // The public-key section: from its heading to the end. A leading blank lets the
@@ -294,6 +401,66 @@ TEST(HelpText, HasTheLayoutTheHelpWindowExpects)
         << "the help text must name the button that resets the rotors";
 }
 
+// The memo wraps at its width, and a wrapped line breaks the text's own line
+// layout. Kerning is left out of the sum; in this text it only ever narrows a
+// line (by up to about 3 px), so the sum errs on the safe side. A desktop with
+// full hinting rounds every advance to whole pixels, so a line must fit
+// measured that way too.
+TEST(HelpText, NoLineWrapsInTheHelpWindow)
+{
+    std::string text;
+    ASSERT_NO_FATAL_FAILURE(loadHelpText(text));
+    ASSERT_TRUE(isValidUtf8(text));
+
+    const std::vector<std::string> lines = splitLines(text);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        long units = 0;
+        long hintedPx = 0;
+        for (const char32_t c : decodeUtf8(lines[i])) {
+            const int advance = advanceUnits(c);
+            ASSERT_GE(advance, 0) << "line " << i + 1 << ": no advance width known for " << codePointName(c)
+                                  << "; add it to the table from the font";
+            units += advance;
+            hintedPx += (advance * kFontPixelSize + kUnitsPerEm / 2) / kUnitsPerEm;
+        }
+        const double px = static_cast<double>(units) * kFontPixelSize / kUnitsPerEm;
+        EXPECT_LE(px, kMaxLineWidthPx) << "line " << i + 1 << " is " << px << " px wide: " << lines[i];
+        EXPECT_LE(static_cast<double>(hintedPx), kMaxLineWidthPx)
+            << "line " << i + 1 << " is " << hintedPx << " px wide with hinted advances: " << lines[i];
+    }
+}
+
+// Statements whose absence would teach something false.
+TEST(HelpText, StatesWhatTheSchemeRestsOn)
+{
+    std::string text;
+    ASSERT_NO_FATAL_FAILURE(loadHelpText(text));
+    const std::string prose = collapseWhitespace(text);
+
+    struct Statement {
+        const char* pattern; // on the text with white space collapsed to single blanks
+        const char* why;
+    };
+    const Statement statements[] = {
+        {"zwei verschiedene Primzahlen p und q",
+         "with p = q, m = p*p gives p away as its square root, and s*t = 1 modulo (p-1)*(q-1) "
+         "no longer makes decrypting undo encrypting"},
+        {"Rabin-Test[^.]* mit sehr hoher Wahrscheinlichkeit",
+         "the Rabin test is probabilistic: a number that passes it is prime only with very high probability"},
+        {"t kann aber nur berechnen, wer p und q kennt",
+         "the secret that p and q guard is t, the exponent decrypting needs"},
+    };
+    for (const Statement& st : statements)
+        EXPECT_TRUE(std::regex_search(prose, std::regex(st.pattern)))
+            << "the help text must say \"" << st.pattern << "\": " << st.why;
+
+    for (const StatedFact& fact : kStatedFacts) {
+        const std::regex re = phraseRegex(fact.phrase);
+        const auto found = std::distance(std::sregex_iterator(text.begin(), text.end(), re), std::sregex_iterator());
+        EXPECT_EQ(found, 1) << "the help text must state " << fact.what << " once, as \"" << fact.phrase << "\"";
+    }
+}
+
 TEST(HelpText, ExampleKeysAreValid)
 {
     std::string text, section;
@@ -403,12 +570,18 @@ TEST(HelpText, EveryNumberInTheRsaSectionIsAComputedValue)
     ASSERT_NO_FATAL_FAILURE(readGreeting(section, g));
     ASSERT_NE(k.phi, 0u);
 
+    // The stated facts are checked on their own; their numbers are none of
+    // the example's.
+    std::string numbers = section;
+    for (const StatedFact& fact : kStatedFacts)
+        numbers = std::regex_replace(numbers, phraseRegex(fact.phrase), " ");
+
     const std::vector<std::string> blocks = expectedBlocks(g);
     const u128 st = u128(k.s) * k.t;
     std::set<std::string> known = {
-        // The 1 of "(p-1)" and "Rest 1", and the digit count of real primes.
-        // Any other constant in the prose has to be added here on purpose.
-        "1", "100",
+        // The 1 of "(p-1)" and "Rest 1". Any other constant in the prose has
+        // to be added here, or to the stated facts, on purpose.
+        "1",
         toString(k.p), toString(k.q), toString(k.p - 1), toString(k.q - 1),
         toString(k.m), toString(k.phi), toString(k.t), toString(k.s),
         toString(st), toString(st / k.phi),
@@ -420,7 +593,7 @@ TEST(HelpText, EveryNumberInTheRsaSectionIsAComputedValue)
         known.insert(toString(powMod(std::stoull(block), k.s, k.m)));
 
     const std::regex number(R"(\d+)");
-    for (auto it = std::sregex_iterator(section.begin(), section.end(), number); it != std::sregex_iterator(); ++it)
+    for (auto it = std::sregex_iterator(numbers.begin(), numbers.end(), number); it != std::sregex_iterator(); ++it)
         EXPECT_TRUE(known.count(it->str()) == 1) << "the number " << it->str() << " in the RSA section is wrong";
 }
 
