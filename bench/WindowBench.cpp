@@ -1,7 +1,9 @@
 // Costs of the main window as a person meets them, every one a mouse click on
 // the real button of a shown window:
-//   - one key of the Enigma page's keyboard, with 0, 10^3 and 10^4 letters
-//     of the message already typed (both message fields then hold that many);
+//   - one key of the Enigma page's keyboard, with 0, 10^3, 10^4 and 10^5
+//     letters of the message already typed (both message fields then hold
+//     that many), clicked on the screen or typed on the computer keyboard;
+//   - Home and End in a message field of 10^5 letters;
 //   - the Rivest page's encode and decode buttons, with a key made by its key
 //     button and a message of 10^3, 10^4 and 10^5 characters.
 // Each is measured twice: the click alone (mouse press and release with the
@@ -92,6 +94,13 @@ const TypedMessage& Typed(int length)
     static std::map<int, TypedMessage> typed;
     if (const auto it = typed.find(length); it != typed.end())
         return it->second;
+    // Typing 10^5 letters one click at a time would take minutes; the
+    // fields of such a message are ten times those of 10^4 letters, which
+    // is all a key press sees of it.
+    if (length > 10'000 && length % 10'000 == 0) {
+        const TypedMessage& base = Typed(10'000);
+        return typed[length] = {base.plain.repeated(length / 10'000), base.coded.repeated(length / 10'000)};
+    }
     g_form->PageControl->setCurrentWidget(g_form->TabSheetEnigma);
     QTest::mouseClick(g_form->SpeedButtonAusgangsKonstellation, Qt::LeftButton);
     for (int n = 0; n < length; ++n) {
@@ -111,8 +120,20 @@ void RestoreMessage(int typed)
         QTest::mouseClick(g_form->SpeedButtonAusgangsKonstellation, Qt::LeftButton);
     } else {
         const TypedMessage& m = Typed(typed);
-        g_form->EditTastatur->setText(m.plain);
-        g_form->EditLampen->setText(m.coded);
+        // As typing leaves them: the caret after the last letter, in view,
+        // and the text a string of its own with room to grow, as appending
+        // letter by letter leaves it (a copy shared with the cache would be
+        // copied whole at the next letter, which typing never does).
+        const auto own = [](const QString& text) {
+            QString s;
+            s.reserve(text.size() * 2);
+            s.append(text);
+            return s;
+        };
+        g_form->EditTastatur->setText(own(m.plain));
+        g_form->EditTastatur->setCursorPosition(typed);
+        g_form->EditLampen->setText(own(m.coded));
+        g_form->EditLampen->setCursorPosition(typed);
     }
     Settle();
 }
@@ -139,12 +160,72 @@ void BM_KeyPress(benchmark::State& state)
         state.SkipWithError("the key press did not add one letter");
     ReportMedian(state, seconds);
 }
+// The same key typed on the computer keyboard: the window's key filter, the
+// key drawn pressed, and the same handler.
+void BM_KeyTyped(benchmark::State& state)
+{
+    const int typed = static_cast<int>(state.range(0));
+    if (typed > 0)
+        Typed(typed);
+    g_form->PageControl->setCurrentWidget(g_form->TabSheetEnigma);
+    g_form->activateWindow();
+    if (!QTest::qWaitForWindowActive(g_form))
+        state.SkipWithError("the main window is not active");
+    std::vector<double> seconds;
+    int key = 0;
+    for (auto _ : state) {
+        RestoreMessage(typed);
+        const auto start = std::chrono::steady_clock::now();
+        QTest::keyClick(g_form, Qt::Key(Qt::Key_A + key));
+        Settle();
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        key = (key + 7) % 26;
+        state.SetIterationTime(s);
+        seconds.push_back(s);
+    }
+    if (g_form->EditTastatur->text().size() != typed + 1)
+        state.SkipWithError("the typed key did not add one letter");
+    ReportMedian(state, seconds);
+}
+
 void KeyPressSizes(benchmark::internal::Benchmark* b)
 {
-    b->ArgName("typed")->Arg(0)->Arg(1'000)->Arg(10'000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+    b->ArgName("typed")->Arg(0)->Arg(1'000)->Arg(10'000)->Arg(100'000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 }
 BENCHMARK(BM_KeyPress<Finish::Click>)->Name("KeyPress/click")->Apply(KeyPressSizes);
 BENCHMARK(BM_KeyPress<Finish::Repaint>)->Name("KeyPress/click+repaint")->Apply(KeyPressSizes);
+BENCHMARK(BM_KeyTyped)->Name("KeyPress/typed+repaint")->Apply(KeyPressSizes);
+
+// Home, then End, in a message field of `letters` letters, each with the
+// field's repaint: the view jumps from one end of the text to the other.
+void BM_HomeEnd(benchmark::State& state)
+{
+    const int letters = static_cast<int>(state.range(0));
+    tk::TTextField* field = g_form->EditLampenKopie;
+    g_form->PageControl->setCurrentWidget(g_form->TabSheetEnigma);
+    QString text;
+    for (int n = 0; n < letters; ++n)
+        text += QChar(char16_t(u'A' + n * 7 % 26));
+    field->setText(text);
+    field->setFocus();
+    Settle();
+    std::vector<double> seconds;
+    bool home = false;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        QTest::keyClick(field, home ? Qt::Key_Home : Qt::Key_End);
+        Settle();
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(s);
+        seconds.push_back(s);
+        home = !home;
+    }
+    if (field->cursorPosition() != (home ? letters : 0))
+        state.SkipWithError("Home or End did not move the caret");
+    ReportMedian(state, seconds);
+    field->clear();
+}
+BENCHMARK(BM_HomeEnd)->Name("HomeEnd/repaint")->ArgName("letters")->Arg(1'000)->Arg(100'000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // ---------------------------------------------------------------- Rivest page
 

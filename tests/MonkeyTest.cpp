@@ -1,7 +1,8 @@
 // A long run of random actions on the real windows, as a curious student
 // might click: keys, new start positions (valid and invalid), returns to the
 // start, page switches, keys and texts for the Rivest page (unencodable ones
-// included), help and about shown and closed. After every action the
+// included), help and about shown and closed, keys typed on the computer
+// keyboard and clicks into the message fields. After every action the
 // invariants that a person relies on are checked.
 //
 //   MONKEY_SEED=n     the seed (printed at start; a failing seed reproduces)
@@ -53,6 +54,7 @@ class MonkeyTest : public QObject {
     std::mt19937 rng_;
     ScriptedDialogs* dialogs_ = nullptr;
     QString failure_;
+    int lettersTyped_ = 0; // letters of the computer keyboard that typed on the machine
 
     int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
 
@@ -150,7 +152,52 @@ class MonkeyTest : public QObject {
             form_->SpeedButtonInfo->click();
             about_->BitBtnSchliessen->click();
             break;
+        case 14: case 15: case 16:
+            ComputerKey(what);
+            break;
         }
+    }
+
+    // A key on the computer keyboard, sent where the focus is; now and then
+    // a click into a message field first, which focuses it.
+    void ComputerKey(QString& what)
+    {
+        struct Key {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+        };
+        static const Key keys[] = {
+            {Qt::Key_A, {}}, {Qt::Key_Q, Qt::ShiftModifier}, {Qt::Key_Z, {}}, {Qt::Key_M, {}},
+            {Qt::Key_C, Qt::ControlModifier}, {Qt::Key_A, Qt::ControlModifier}, {Qt::Key_Home, Qt::ShiftModifier},
+            {Qt::Key_Left, {}}, {Qt::Key_Right, Qt::ShiftModifier}, {Qt::Key_End, {}}, {Qt::Key_1, {}},
+            {Qt::Key_Adiaeresis, {}}, {Qt::Key_Space, {}}, {Qt::Key_E, Qt::AltModifier},
+        };
+        QApplication::setActiveWindow(form_);
+        if (Below(4) == 0 && form_->PageControl->currentWidget() == form_->TabSheetEnigma) {
+            tk::TTextField* fields[] = {form_->EditTastatur, form_->EditLampen, form_->EditLampenKopie};
+            tk::TTextField* field = fields[Below(3)];
+            QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(Below(field->width()), field->height() / 2));
+        }
+        const Key k = keys[Below(int(std::size(keys)))];
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : form_;
+        what = "computer key " + QKeySequence(k.key | k.modifiers).toString();
+        const bool letter = k.key >= Qt::Key_A && k.key <= Qt::Key_Z &&
+                            !(k.modifiers & (Qt::ControlModifier | Qt::AltModifier));
+        const bool machine = letter && form_->isActiveWindow() && target->window() == form_ &&
+                             form_->PageControl->currentWidget() == form_->TabSheetEnigma;
+        const qsizetype before = form_->EditTastatur->text().size();
+        const QString copy = form_->EditLampenKopie->text();
+        QTest::keyClick(target, k.key, k.modifiers);
+        if (machine)
+            ++lettersTyped_;
+        if ((form_->EditTastatur->text().size() == before + 1) != machine)
+            failure_ = "a key on the computer keyboard typed " + QString(machine ? "nothing" : "on the machine");
+        if (form_->EditLampenKopie->text() != copy)
+            failure_ = "a key on the computer keyboard changed the copy field";
+        for (tk::TTextField* field : {form_->EditTastatur, form_->EditLampen, form_->EditLampenKopie})
+            if (field->cursorPosition() < 0 || field->cursorPosition() > field->text().size() ||
+                field->selectionEnd() > field->text().size())
+                failure_ = field->objectName() + ": caret or selection outside the text";
     }
 
     void CheckInvariants()
@@ -211,13 +258,16 @@ private slots:
         dialogs_ = &dialogs;
         for (int n = 1; n <= actions; ++n) {
             QString what;
-            Act(Below(14), what);
+            Act(Below(17), what);
             QCoreApplication::processEvents();
             CheckInvariants();
             if (!failure_.isEmpty())
                 QFAIL(qPrintable(QStringLiteral("seed %1, action %2 (%3): %4").arg(seed).arg(n).arg(what, failure_)));
         }
         dialogs_ = nullptr;
+        // The run really typed on the computer keyboard.
+        if (actions >= 1000)
+            QVERIFY(lettersTyped_ > 0);
     }
 
     void memoryAfterManyKeys()

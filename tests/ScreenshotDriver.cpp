@@ -1,6 +1,6 @@
 // Drives the real windows into a scene and photographs the X screen, for the
 // pictures in docs/ (run by scripts/screenshots under Xvfb).
-//   ScreenshotDriver enigma|rivest|help|about OUTPUT.png
+//   ScreenshotDriver enigma|long|rivest|help|about OUTPUT.png
 // The scene "tour" instead works both pages, shows and closes the help window
 // and the about box, and ends through the exit button (scripts/strace-check).
 #include "Hilfe.h"
@@ -33,7 +33,7 @@ void Click(QWidget* root, const char* name)
 int main(int argc, char* argv[])
 {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: ScreenshotDriver enigma|rivest|help|about OUTPUT.png\n");
+        std::fprintf(stderr, "usage: ScreenshotDriver enigma|long|rivest|help|about OUTPUT.png\n");
         return 2;
     }
     QApplication app(argc, argv);
@@ -64,6 +64,22 @@ int main(int argc, char* argv[])
     if (scene == QLatin1String("enigma")) {
         for (const char* key : {"SpeedButtonH", "SpeedButtonA", "SpeedButtonL", "SpeedButtonL", "SpeedButtonO"})
             Click(FormMain, key);
+    } else if (scene == QLatin1String("long")) {
+        // A long message, then a new message from its start position: the
+        // code stands in the copy field from its start, where the student
+        // reads it while typing it back on the computer keyboard.
+        const QString message = QStringLiteral("EINELANGENACHRICHTWIRDVONIHREMANFANGANGELESEN");
+        for (QChar c : message)
+            Click(FormMain, ("SpeedButton" + QString(c)).toLatin1().constData());
+        Click(FormMain, "SpeedButtonAusgangsKonstellation");
+        FormMain->activateWindow();
+        (void)QTest::qWaitForWindowActive(FormMain);
+        tk::TTextField* copy = FormMain->EditLampenKopie;
+        copy->setFocus();
+        for (int n = 0; n < 12; ++n) {
+            QTest::keyClick(FormMain, Qt::Key(Qt::Key_A + (copy->text().at(n).unicode() - 'A')));
+            QTest::keyClick(copy, Qt::Key_Right, Qt::ShiftModifier);
+        }
     } else if (scene == QLatin1String("rivest")) {
         FormMain->PageControl->setCurrentWidget(FormMain->TabSheetPgP);
         FormMain->EditNachricht->setText(QStringLiteral("Grüße aus Köln"));
