@@ -29,8 +29,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTextEdit>
 
 #include <array>
 #include <cstdint>
@@ -64,7 +64,7 @@ public:
     QLineEdit* EditCodiert;
     QLabel* LabelDecodiert;
     QLineEdit* EditDecodiert;
-    QPlainTextEdit* Memo;
+    QTextEdit* Memo;
     tk::TSpeedButton* SpeedButtonSchluessel;
     tk::TSpeedButton* SpeedButtonCodieren;
     tk::TSpeedButton* SpeedButtonDecodieren;
