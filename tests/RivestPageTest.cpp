@@ -105,13 +105,14 @@ private slots:
                                                  << "Informationen|Es wurde keine Nachricht eingegeben";
         QTest::newRow("decode before any encoding") << true << "Hallo" << "SpeedButtonDecodieren"
                                                     << "Informationen|Es wurde keine Nachricht codiert";
-        QTest::newRow("an arrow") << true << "ab→c" << "SpeedButtonCodieren"
-                                  << "Informationen|Das Zeichen „→“ an Stelle 3 der Nachricht kann nicht codiert werden.";
+        // A character outside the code page is named, and the person is told
+        // which characters may be used; a control character is only named.
+        const QString notInCodePage = "Informationen|Das Zeichen „%1“ an Stelle %2 der Nachricht kann nicht codiert "
+                                      "werden. Erlaubt sind die Zeichen des westeuropäischen Zeichensatzes Windows-1252.";
+        QTest::newRow("an arrow") << true << "ab→c" << "SpeedButtonCodieren" << notInCodePage.arg("→", "3");
         QTest::newRow("an emoji counts as one character")
-            << true << "x😀y" << "SpeedButtonCodieren"
-            << "Informationen|Das Zeichen „😀“ an Stelle 2 der Nachricht kann nicht codiert werden.";
-        QTest::newRow("o with double acute") << true << "Erdős" << "SpeedButtonCodieren"
-                                             << "Informationen|Das Zeichen „ő“ an Stelle 4 der Nachricht kann nicht codiert werden.";
+            << true << "x😀y" << "SpeedButtonCodieren" << notInCodePage.arg("😀", "2");
+        QTest::newRow("o with double acute") << true << "Erdős" << "SpeedButtonCodieren" << notInCodePage.arg("ő", "4");
         QTest::newRow("a tab") << true << "a\tb" << "SpeedButtonCodieren"
                                << "Informationen|Das Steuerzeichen mit dem Code 9 an Stelle 2 der Nachricht kann nicht codiert werden.";
         QTest::newRow("code 29") << true << QString("ab") + QChar(29) << "SpeedButtonCodieren"

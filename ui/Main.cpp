@@ -544,7 +544,8 @@ void TFormMain::SpeedButtonCodierenClick()
                        .arg(int(first))
                        .arg(place));
         else
-            Inform(QStringLiteral("Das Zeichen „%1“ an Stelle %2 der Nachricht kann nicht codiert werden.")
+            Inform(QStringLiteral("Das Zeichen „%1“ an Stelle %2 der Nachricht kann nicht codiert werden. "
+                                  "Erlaubt sind die Zeichen des westeuropäischen Zeichensatzes Windows-1252.")
                        .arg(bytes.badCharacter, place));
         return;
     }
