@@ -4,8 +4,16 @@
 #include "UiTestSupport.h"
 #include "UnitRivest.h"
 
+#include <QAccessible>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
+
+#include <memory>
 
 namespace {
 
@@ -25,6 +33,55 @@ const QString kKeyMemo = QStringLiteral(
     "Der Empfänger wählt die Primzahlen p und q, bestimmt m = p*q, ein zu (p-1)*(q-1) teilerfremdes t und ein s "
     "mit der Eigenschaft, dass t*s bei der Division durch (p-1)*(q-1) den Rest 1 lässt. Der Empfänger "
     "veröffentlicht m und s.");
+
+// Room a font hinted differently on another desktop may need: glyphs a
+// little wider, so lines wrap earlier, and the text ending a little lower.
+constexpr int kSlack = 2;
+
+// How the memo's current explanation sits in it, once the window has handled
+// the change as it would before a person sees it.
+struct MemoFit {
+    int lines = 0;
+    qreal height = 0;       // the laid-out text with its margins
+    qreal narrowHeight = 0; // the same text wrapped kSlack pixels narrower
+    int lastLineBottom = 0; // in the viewport, where the text is shown
+    int viewportHeight = 0;
+    bool scrollBar = false;
+
+    QByteArray Describe() const
+    {
+        return QStringLiteral("%1 lines, %2 px (%3 px when %4 px narrower), last line ending at %5 px, "
+                              "in a viewport of %6 px, scroll bar %7")
+            .arg(lines)
+            .arg(height)
+            .arg(narrowHeight)
+            .arg(kSlack)
+            .arg(lastLineBottom)
+            .arg(viewportHeight)
+            .arg(scrollBar ? "shown" : "hidden")
+            .toUtf8();
+    }
+};
+
+MemoFit Measure(QTextEdit* memo)
+{
+    QCoreApplication::processEvents();
+    MemoFit fit;
+    QTextDocument* document = memo->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        fit.lines += block.layout()->lineCount();
+    fit.height = document->size().height();
+    const std::unique_ptr<QTextDocument> narrow(document->clone());
+    narrow->setTextWidth(document->textWidth() - kSlack);
+    fit.narrowHeight = narrow->size().height();
+    fit.viewportHeight = memo->viewport()->height();
+    fit.scrollBar = memo->verticalScrollBar()->isVisible();
+    QTextCursor end(document);
+    end.movePosition(QTextCursor::End);
+    const QRect lastLine = memo->cursorRect(end);
+    fit.lastLineBottom = lastLine.y() + lastLine.height();
+    return fit;
+}
 
 } // namespace
 
@@ -48,13 +105,14 @@ private slots:
                                                  << "Informationen|Es wurde keine Nachricht eingegeben";
         QTest::newRow("decode before any encoding") << true << "Hallo" << "SpeedButtonDecodieren"
                                                     << "Informationen|Es wurde keine Nachricht codiert";
-        QTest::newRow("an arrow") << true << "ab→c" << "SpeedButtonCodieren"
-                                  << "Informationen|Das Zeichen „→“ an Stelle 3 der Nachricht kann nicht codiert werden.";
+        // A character outside the code page is named, and the person is told
+        // which characters may be used; a control character is only named.
+        const QString notInCodePage = "Informationen|Das Zeichen „%1“ an Stelle %2 der Nachricht kann nicht codiert "
+                                      "werden. Erlaubt sind die Zeichen des westeuropäischen Zeichensatzes Windows-1252.";
+        QTest::newRow("an arrow") << true << "ab→c" << "SpeedButtonCodieren" << notInCodePage.arg("→", "3");
         QTest::newRow("an emoji counts as one character")
-            << true << "x😀y" << "SpeedButtonCodieren"
-            << "Informationen|Das Zeichen „😀“ an Stelle 2 der Nachricht kann nicht codiert werden.";
-        QTest::newRow("o with double acute") << true << "Erdős" << "SpeedButtonCodieren"
-                                             << "Informationen|Das Zeichen „ő“ an Stelle 4 der Nachricht kann nicht codiert werden.";
+            << true << "x😀y" << "SpeedButtonCodieren" << notInCodePage.arg("😀", "2");
+        QTest::newRow("o with double acute") << true << "Erdős" << "SpeedButtonCodieren" << notInCodePage.arg("ő", "4");
         QTest::newRow("a tab") << true << "a\tb" << "SpeedButtonCodieren"
                                << "Informationen|Das Steuerzeichen mit dem Code 9 an Stelle 2 der Nachricht kann nicht codiert werden.";
         QTest::newRow("code 29") << true << QString("ab") + QChar(29) << "SpeedButtonCodieren"
@@ -119,6 +177,83 @@ private slots:
                                 "Block wird mit t potenziert und das Ergebnis modulo m berechnet. Man erhält \"72\". "
                                 "Dies ist eine Folge von ASCII-Codes. Der zugehörige Nachrichtenblock ist dann \"H\"."));
         QCOMPARE(form->EditNachricht->text(), QStringLiteral("Hallo"));
+    }
+
+    void memoKeepsItsPlaceAndManner()
+    {
+        auto form = StartMainWindow();
+        QTextEdit* memo = form->Memo;
+        QCOMPARE(memo->objectName(), QStringLiteral("Memo"));
+        QCOMPARE(memo->geometry(), QRect(16, 259, 225, 169));
+        QVERIFY(memo->isReadOnly());
+        QCOMPARE(memo->focusPolicy(), Qt::ClickFocus);
+        QCOMPARE(memo->document()->defaultFont(), QApplication::font());
+        QCOMPARE(QApplication::font().pixelSize(), 11);
+        // A screen reader reads the explanation as it stands.
+        Click(form.get(), "SpeedButtonSchluessel");
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(memo);
+        QVERIFY(reader);
+        QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("Erläuterung"));
+        QCOMPARE(reader->text(QAccessible::Value), kKeyMemo);
+        QVERIFY(reader->state().readOnly);
+    }
+
+    // The longest text of each explanation. The key's is always the same.
+    // Encoding's and decoding's are longest for a first block of three of the
+    // widest characters whose codes have three digits, coded to ten digits,
+    // which needs m of at least 10^9. Each key state is a random state (found
+    // by trying) whose key has such an m and codes that block to ten digits,
+    // and whose next draw gives the first block three characters.
+    void memoShowsTheLongestExplanationsWhole_data()
+    {
+        QTest::addColumn<quint32>("keyState");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("decode");
+        QTest::newRow("key") << quint32(RandomStartState) << QString() << false;
+        const struct {
+            const char* block;
+            quint32 keyState;
+        } blocks[] = {
+            {"mmm", 229764}, {"ŒŒŒ", 215392}, {"ÆÆÆ", 167368}, {"™™™", 553474}, {"———", 362875}, {"………", 139898},
+        };
+        for (const auto& b : blocks) {
+            QTest::addRow("encode %s", b.block) << b.keyState << QString::fromUtf8(b.block) << false;
+            QTest::addRow("decode %s", b.block) << b.keyState << QString::fromUtf8(b.block) << true;
+        }
+    }
+
+    void memoShowsTheLongestExplanationsWhole()
+    {
+        QFETCH(quint32, keyState);
+        QFETCH(QString, message);
+        QFETCH(bool, decode);
+        auto form = StartMainWindow();
+        form->PageControl->setCurrentWidget(form->TabSheetPgP);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        RandomState = keyState;
+        Click(form.get(), "SpeedButtonSchluessel");
+        QCOMPARE(form->Memo->toPlainText(), kKeyMemo);
+        if (!message.isEmpty()) {
+            QVERIFY(form->EditM->text().toLongLong() >= 1000000000);
+            form->EditNachricht->setText(message);
+            Click(form.get(), "SpeedButtonCodieren");
+            const QString firstCode = form->EditCodiert->text().section(' ', 0, 0);
+            QCOMPARE(firstCode.size(), 10);
+            QVERIFY(form->Memo->toPlainText().startsWith("Für den ersten Nachrichtenblock = \"" + message + "\""));
+            QVERIFY(form->Memo->toPlainText().contains("Man erhält nun: \"" + firstCode + " \""));
+            if (decode) {
+                Click(form.get(), "SpeedButtonDecodieren");
+                QCOMPARE(form->EditDecodiert->text(), message);
+                QVERIFY(form->Memo->toPlainText().startsWith("Für den ersten codierten Block = \"" + firstCode + "\""));
+                QVERIFY(form->Memo->toPlainText().endsWith("ist dann \"" + message + "\"."));
+            }
+        }
+        const MemoFit fit = Measure(form->Memo);
+        QVERIFY2(!fit.scrollBar, fit.Describe().constData());
+        QVERIFY2(fit.height + kSlack <= fit.viewportHeight, fit.Describe().constData());
+        QVERIFY2(fit.narrowHeight + kSlack <= fit.viewportHeight, fit.Describe().constData());
+        QVERIFY2(fit.lastLineBottom + kSlack <= fit.viewportHeight, fit.Describe().constData());
     }
 
     void roundTripThroughTheButtons_data()

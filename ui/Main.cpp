@@ -9,6 +9,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <limits>
@@ -240,10 +243,14 @@ void TFormMain::CreateRivestPage()
     EditDecodiert = Edit(page, QStringLiteral("EditDecodiert"), QRect(200, 192, 180, 21), true, QStringLiteral("Decodierte Nachricht"));
     EditDecodiert->setMaxLength(std::numeric_limits<int>::max());
 
-    Memo = tk::Named(new QPlainTextEdit(page), QStringLiteral("Memo"), QStringLiteral("Erläuterung"));
+    // A rich text view only because it honours a fixed line height (see
+    // ShowExplanation); the memo holds plain text and is never edited.
+    Memo = tk::Named(new QTextEdit(page), QStringLiteral("Memo"), QStringLiteral("Erläuterung"));
     Memo->setGeometry(16, 259, 225, 169);
     Memo->setReadOnly(true);
-    Memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo->setAcceptRichText(false);
+    Memo->setUndoRedoEnabled(false);
+    Memo->setLineWrapMode(QTextEdit::WidgetWidth);
     // Narrow margins, as a classic memo has, so the longest explanation fits;
     // should a text ever be longer, a scroll bar appears rather than hiding it.
     Memo->document()->setDocumentMargin(2);
@@ -508,6 +515,32 @@ void Inform(const QString& text)
     tk::MessageDlg(text, tk::TMsgDlgType::Information);
 }
 
+// Pixels from one line of the memo to the next. The longest explanation (a
+// first block of three wide characters with three-digit codes, coded to ten
+// digits) wraps to 13 lines; at the font's own spacing of 13 px they need
+// 169 px, more than the 163 px inside the frame and margins, and the last
+// sentence hid behind a scroll bar. 12 px, a quarter pixel under the font's
+// height, still keeps the accents of one line clear of the descenders of the
+// line above. 13 lines take 156 px, and since the spacing is fixed in pixels
+// it stays so whatever another desktop's font settings make of the font's
+// height; wider glyphs there would have to take 7 px from every line before
+// that text wrapped to a 14th.
+constexpr int kMemoLineHeight = 12;
+
+// Shows an explanation in the memo with every line kMemoLineHeight apart.
+void ShowExplanation(QTextEdit* memo, const QString& text)
+{
+    // The text goes in with its line height already set: laid out once at
+    // the font's spacing it would not fit, the scroll bar would appear, and
+    // the lines, now rewrapped to the narrower width, would keep it there.
+    memo->clear();
+    QTextBlockFormat lines;
+    lines.setLineHeight(kMemoLineHeight, QTextBlockFormat::FixedHeight);
+    QTextCursor cursor(memo->document());
+    cursor.setBlockFormat(lines);
+    cursor.insertText(text);
+}
+
 } // namespace
 
 void TFormMain::SpeedButtonSchluesselClick()
@@ -520,10 +553,10 @@ void TFormMain::SpeedButtonSchluesselClick()
     EditM->setText(QString::number(RivestEngine->M));
     EditS->setText(QString::number(RivestEngine->S));
     KeyCreated = true;
-    Memo->setPlainText(QStringLiteral("Der Empfänger wählt die Primzahlen p und q, bestimmt m = p*q,")
-                       + QStringLiteral(" ein zu (p-1)*(q-1) teilerfremdes t und ein s mit der Eigenschaft,")
-                       + QStringLiteral(" dass t*s bei der Division durch (p-1)*(q-1) den Rest 1 lässt.")
-                       + QStringLiteral(" Der Empfänger veröffentlicht m und s."));
+    ShowExplanation(Memo, QStringLiteral("Der Empfänger wählt die Primzahlen p und q, bestimmt m = p*q,")
+                          + QStringLiteral(" ein zu (p-1)*(q-1) teilerfremdes t und ein s mit der Eigenschaft,")
+                          + QStringLiteral(" dass t*s bei der Division durch (p-1)*(q-1) den Rest 1 lässt.")
+                          + QStringLiteral(" Der Empfänger veröffentlicht m und s."));
 }
 
 bool TFormMain::InputReady(const QString& fieldText, const QString& emptyMessage)
@@ -557,23 +590,24 @@ void TFormMain::SpeedButtonCodierenClick()
                        .arg(int(first))
                        .arg(place));
         else
-            Inform(QStringLiteral("Das Zeichen „%1“ an Stelle %2 der Nachricht kann nicht codiert werden.")
+            Inform(QStringLiteral("Das Zeichen „%1“ an Stelle %2 der Nachricht kann nicht codiert werden. "
+                                  "Erlaubt sind die Zeichen des westeuropäischen Zeichensatzes Windows-1252.")
                        .arg(bytes.badCharacter, place));
         return;
     }
     const EncodeResult r = RivestEngine->Encode(bytes.bytes);
     EditCodiert->setText(FromWindows1252(r.CodeString));
     EditCodiert->setCursorPosition(0); // show the first code, which the memo explains
-    Memo->setPlainText(QStringLiteral("Für den ersten Nachrichtenblock = \"") + FromWindows1252(r.FirstBlock)
-                       + QStringLiteral("\" sei das Verfahren erläutert:")
-                       + QStringLiteral(" Jeder Buchstabe dieses Blocks wird durch seinen ASCII-Code ersetzt. ")
-                       + QStringLiteral("Man erhält \"") + FromWindows1252(r.FirstDigits)
-                       + QStringLiteral("\". Diese Zahl wird mit s potenziert und das Ergebnis modulo m berechnet. ")
-                       + QStringLiteral("Man erhält nun: \"") + FromWindows1252(r.FirstCode)
-                       + QStringLiteral("\" (Es muss m größer als ") + FromWindows1252(r.FirstDigits)
-                       + QStringLiteral(" sein). Diese Zahl kann nur mit Kenntnis des geheimen Schlüssels decodiert werden. ")
-                       + QStringLiteral("Ohne diese Kenntnis ist eine Faktorisierung von m notwendig, was bei sehr ")
-                       + QStringLiteral("großen Primzahlen praktisch unmöglich ist."));
+    ShowExplanation(Memo, QStringLiteral("Für den ersten Nachrichtenblock = \"") + FromWindows1252(r.FirstBlock)
+                          + QStringLiteral("\" sei das Verfahren erläutert:")
+                          + QStringLiteral(" Jeder Buchstabe dieses Blocks wird durch seinen ASCII-Code ersetzt. ")
+                          + QStringLiteral("Man erhält \"") + FromWindows1252(r.FirstDigits)
+                          + QStringLiteral("\". Diese Zahl wird mit s potenziert und das Ergebnis modulo m berechnet. ")
+                          + QStringLiteral("Man erhält nun: \"") + FromWindows1252(r.FirstCode)
+                          + QStringLiteral("\" (Es muss m größer als ") + FromWindows1252(r.FirstDigits)
+                          + QStringLiteral(" sein). Diese Zahl kann nur mit Kenntnis des geheimen Schlüssels decodiert werden. ")
+                          + QStringLiteral("Ohne diese Kenntnis ist eine Faktorisierung von m notwendig, was bei sehr ")
+                          + QStringLiteral("großen Primzahlen praktisch unmöglich ist."));
 }
 
 void TFormMain::SpeedButtonDecodierenClick()
@@ -585,9 +619,9 @@ void TFormMain::SpeedButtonDecodierenClick()
     const DecodeResult r = RivestEngine->Decode(code.toStdString());
     EditDecodiert->setText(FromWindows1252(r.DecodedText));
     EditDecodiert->setCursorPosition(0);
-    Memo->setPlainText(QStringLiteral("Für den ersten codierten Block = \"") + FromWindows1252(r.FirstCode)
-                       + QStringLiteral("\" sei die Decodierung erläutert: Dieser Block wird mit t potenziert")
-                       + QStringLiteral(" und das Ergebnis modulo m berechnet. Man erhält \"") + FromWindows1252(r.FirstNumber)
-                       + QStringLiteral("\". Dies ist eine Folge von ASCII-Codes. Der zugehörige Nachrichtenblock")
-                       + QStringLiteral(" ist dann \"") + FromWindows1252(r.FirstText) + QStringLiteral("\"."));
+    ShowExplanation(Memo, QStringLiteral("Für den ersten codierten Block = \"") + FromWindows1252(r.FirstCode)
+                          + QStringLiteral("\" sei die Decodierung erläutert: Dieser Block wird mit t potenziert")
+                          + QStringLiteral(" und das Ergebnis modulo m berechnet. Man erhält \"") + FromWindows1252(r.FirstNumber)
+                          + QStringLiteral("\". Dies ist eine Folge von ASCII-Codes. Der zugehörige Nachrichtenblock")
+                          + QStringLiteral(" ist dann \"") + FromWindows1252(r.FirstText) + QStringLiteral("\"."));
 }

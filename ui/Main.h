@@ -30,8 +30,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTextEdit>
 
 #include <array>
 #include <cstdint>
@@ -65,7 +65,7 @@ public:
     QLineEdit* EditCodiert;
     QLabel* LabelDecodiert;
     QLineEdit* EditDecodiert;
-    QPlainTextEdit* Memo;
+    QTextEdit* Memo;
     tk::TSpeedButton* SpeedButtonSchluessel;
     tk::TSpeedButton* SpeedButtonCodieren;
     tk::TSpeedButton* SpeedButtonDecodieren;
