@@ -365,8 +365,7 @@ private slots:
         // Qt hands events on only while a screen reader listens: on the X11
         // platform with accessibility on; the offscreen platform has none.
         // The bridge connects to the accessibility bus in the background.
-        QTest::qWaitFor([] { return QAccessible::isActive(); }, 3000);
-        if (!QAccessible::isActive())
+        if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 3000))
             QSKIP("no accessibility bridge on this platform: run on xcb with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1");
         const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(RecordEvent);
 
