@@ -1,6 +1,8 @@
-// The help window and the about box: shown by the toolbar, hidden again by
-// their close buttons or (the help window) by another window of the program
-// taking the focus, and always coming back where they were left.
+// The help window and the about box: shown by the toolbar, active and in
+// front, hidden again by their close buttons or (the help window) by another
+// window of the program taking the focus, and always coming back where they
+// were left. Run offscreen, and on a virtual X screen without a window
+// manager, where only the program itself activates and raises its windows.
 #include "UiTestSupport.h"
 #include "Hilfe.h"
 #include "UnitAbout.h"
@@ -15,10 +17,41 @@
 
 namespace {
 
-void Activate(QWidget* w)
+// Tells the program that one of its windows, or with nullptr another
+// program, became active, without asking the window system: how a switch to
+// another program and back is played.
+void PretendActivated(QWidget* w)
 {
     QApplication::setActiveWindow(w);
     QCoreApplication::processEvents();
+}
+
+// Whether the tests can tell which window is in front: on X, Qt asks the
+// server which window is at a point. The offscreen platform keeps no such
+// order; it cannot even raise a window.
+bool KeepsStackingOrder()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+// Brings a window to the front and makes it active through the window
+// system, as a window manager does when the person clicks into the window,
+// and waits until the program has been told. (A synthetic click activates
+// nothing: without a window manager no one turns it into an activation.)
+bool ActivateThroughWindowSystem(QWidget* w)
+{
+    if (KeepsStackingOrder())
+        w->raise();
+    w->activateWindow();
+    return QTest::qWaitForWindowActive(w);
+}
+
+QWidget* TopLevelNamed(const QString& name)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name)
+            return w;
+    qFatal("no window named %s", qPrintable(name));
 }
 
 } // namespace
@@ -61,24 +94,100 @@ private slots:
         QVERIFY2(qAbs(off.x()) <= 3 && qAbs(off.y()) <= 3, qPrintable(QStringLiteral("%1,%2").arg(off.x()).arg(off.y())));
     }
 
+    // Whether or not a window manager activates windows as they appear, the
+    // toolbar's windows come up active, so that the help window can hide
+    // again when the person goes back to the main window.
+    void toolbarButtonShowsItsWindowActive_data()
+    {
+        QTest::addColumn<QByteArray>("button");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("staysWhenMainIsActive");
+        QTest::newRow("help") << QByteArray("SpeedButtonHelp") << "Hinweise" << false;
+        QTest::newRow("about") << QByteArray("SpeedButtonInfo") << "AboutBox" << true;
+    }
+
+    void toolbarButtonShowsItsWindowActive()
+    {
+        QFETCH(QByteArray, button);
+        QFETCH(QString, window);
+        QFETCH(bool, staysWhenMainIsActive);
+        QWidget* shown = TopLevelNamed(window);
+        QVERIFY(ActivateThroughWindowSystem(main_));
+
+        for (int time = 1; time <= 2; ++time) {
+            Click(main_, button.constData());
+            QVERIFY(shown->isVisible());
+            QVERIFY2(QTest::qWaitForWindowActive(shown), qPrintable(QStringLiteral("shown %1 times").arg(time)));
+            QCOMPARE(QApplication::activeWindow(), shown);
+            // The person clicks into the main window.
+            QVERIFY(ActivateThroughWindowSystem(main_));
+            QCOMPARE(shown->isVisible(), staysWhenMainIsActive);
+            // Closed, it comes up active again the next time.
+            shown->close();
+        }
+    }
+
+    // A window shown from the toolbar comes up in front of the main window
+    // even where it stood behind it when it went away. Closed, it gets a new
+    // native window, which appears on top by itself; merely hidden, it keeps
+    // its old place behind the main window unless it is raised.
+    void toolbarButtonShowsItsWindowInFront_data()
+    {
+        QTest::addColumn<QByteArray>("button");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("help, closed") << QByteArray("SpeedButtonHelp") << "Hinweise" << true;
+        QTest::newRow("help, hidden") << QByteArray("SpeedButtonHelp") << "Hinweise" << false;
+        QTest::newRow("about, closed") << QByteArray("SpeedButtonInfo") << "AboutBox" << true;
+        QTest::newRow("about, hidden") << QByteArray("SpeedButtonInfo") << "AboutBox" << false;
+    }
+
+    void toolbarButtonShowsItsWindowInFront()
+    {
+        QFETCH(QByteArray, button);
+        QFETCH(QString, window);
+        QFETCH(bool, closed);
+        if (!KeepsStackingOrder())
+            QSKIP("this platform does not tell which window is in front (X does)");
+        QWidget* shown = TopLevelNamed(window);
+        Click(main_, button.constData());
+        QVERIFY(QTest::qWaitForWindowActive(shown));
+        const QPoint inside = shown->geometry().center();
+        QVERIFY(main_->geometry().contains(inside));
+        QCOMPARE(QApplication::topLevelAt(inside), shown);
+        // The main window is brought in front of it, then it goes away.
+        main_->raise();
+        QCOMPARE(QApplication::topLevelAt(inside), main_);
+        if (closed)
+            shown->close();
+        else
+            shown->hide();
+        QVERIFY(ActivateThroughWindowSystem(main_));
+
+        Click(main_, button.constData());
+        QVERIFY(QTest::qWaitForWindowActive(shown));
+        QCOMPARE(QApplication::topLevelAt(inside), shown);
+    }
+
     void helpHidesWhenAnotherWindowOfTheProgramTakesTheFocus()
     {
         Click(main_, "SpeedButtonHelp");
-        Activate(help_);
+        QVERIFY(QTest::qWaitForWindowActive(help_));
         // Switching to another program: no window of ours is active.
-        Activate(nullptr);
+        PretendActivated(nullptr);
         QVERIFY(help_->isVisible());
-        Activate(help_);
-        Activate(main_);
+        // And back to the help window, then to the main window.
+        PretendActivated(help_);
+        QVERIFY(ActivateThroughWindowSystem(main_));
         QVERIFY(!help_->isVisible());
 
         Click(main_, "SpeedButtonHelp");
-        Activate(help_);
+        QVERIFY(QTest::qWaitForWindowActive(help_));
         Click(main_, "SpeedButtonInfo");
-        Activate(about_);
+        QVERIFY(QTest::qWaitForWindowActive(about_));
         QVERIFY(!help_->isVisible());
         // The about box stays when the main window takes the focus.
-        Activate(main_);
+        QVERIFY(ActivateThroughWindowSystem(main_));
         QVERIFY(about_->isVisible());
     }
 
@@ -110,11 +219,20 @@ private slots:
         Click(main_, "SpeedButtonInfo");
         QVERIFY(QTest::qWaitForWindowActive(about_));
         about_->move(60, 70);
-        Activate(main_);
+        QVERIFY(ActivateThroughWindowSystem(main_));
+        const QPoint inside = about_->geometry().center();
+        QVERIFY(main_->geometry().contains(inside));
+        if (KeepsStackingOrder())
+            QCOMPARE(QApplication::topLevelAt(inside), main_);
         Click(main_, "SpeedButtonInfo");
+        // Whatever the click asked of the window system has been answered.
+        QGuiApplication::sync();
         QVERIFY(about_->isVisible());
         QCOMPARE(about_->pos(), QPoint(60, 70));
         QCOMPARE(QApplication::activeWindow(), main_);
+        // Nor is the box brought in front of the main window.
+        if (KeepsStackingOrder())
+            QCOMPARE(QApplication::topLevelAt(inside), main_);
         int boxes = 0;
         for (QWidget* w : QApplication::topLevelWidgets())
             boxes += dynamic_cast<TAboutBox*>(w) != nullptr;
@@ -145,7 +263,7 @@ private slots:
     void mailButtonHasTheFocusAtFirstShow()
     {
         Click(main_, "SpeedButtonInfo");
-        Activate(about_);
+        QVERIFY(QTest::qWaitForWindowActive(about_));
         QCOMPARE(QApplication::focusWidget(), about_->ButtonMail);
     }
 

@@ -354,7 +354,22 @@ void TForm::SetVisible(bool visible)
 {
     if (visible == isVisible())
         return;
-    setVisible(visible);
+    if (!visible) {
+        setVisible(false);
+        return;
+    }
+    // Raised while still hidden, the window appears in front at once instead
+    // of behind the others and then jumping forward. (A window not shown yet
+    // or closed has no native window to raise; made anew, it appears on top.)
+    // Raised after showing, it would also make platforms that cannot raise a
+    // window, like the offscreen one of the tests, warn at every show.
+    raise();
+    setVisible(true);
+    // Most window managers activate a window as it appears, but not all do
+    // (focus-stealing prevention, or no window manager at all), and the help
+    // window hides only when it loses the focus it was given: left inactive,
+    // it would stay open over the main window.
+    activateWindow();
 }
 
 void TForm::showEvent(QShowEvent* event)

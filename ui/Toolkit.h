@@ -165,8 +165,10 @@ public:
 
 // A top-level window placed in pixels. It takes its initial place only the
 // first time it is shown; shown again it comes back where it was hidden.
-// SetVisible(true) on a visible window changes nothing: it neither opens a
-// second window nor brings this one to the front.
+// SetVisible(true) on a hidden window shows it in front of the others and
+// makes it the active window; on a visible window it changes nothing: it
+// neither opens a second window nor brings this one to the front or
+// activates it.
 class TForm : public QWidget {
 public:
     enum class Position { Designed, ScreenCenter };
