@@ -475,7 +475,10 @@ void TFormMain::StartMessage(const QString& Position)
     if (LastLamp != 0)
         DrawLamp(LastLamp, false);
     NewMessage = true;
-    EditKonstellation->setText(Position);
+    // Set only when it changes, so a screen reader does not read the same
+    // start position out again.
+    if (EditKonstellation->text() != Position)
+        EditKonstellation->setText(Position);
     EnigmaEngine->SetStartPosition(Position.toStdString());
     ShowRotor(1);
     ShowRotor(2);

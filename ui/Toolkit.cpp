@@ -340,8 +340,27 @@ void TSpeedButton::SetHint(const QString& hint)
 
 // ---------------------------------------------------------------- TForm
 
+namespace {
+
+// A form is a window to screen readers (a frame, whose title they read out
+// when it comes to the front), not the anonymous pane a plain top-level
+// widget would be.
+QAccessibleInterface* FormAccessibleFactory(const QString&, QObject* object)
+{
+    if (auto* form = dynamic_cast<TForm*>(object))
+        return new QAccessibleWidget(form, QAccessible::Window);
+    return nullptr;
+}
+
+} // namespace
+
 TForm::TForm(Position position, QPoint designedPos) : QWidget(nullptr), position_(position), designedPos_(designedPos)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(FormAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, clBtnFace);
     pal.setColor(QPalette::Button, clBtnFace);

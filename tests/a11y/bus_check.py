@@ -227,6 +227,10 @@ def run(pid):
     window = app[0] if app.childCount else None
     if window is not None:
         say("window:  %s %r" % (window.getRoleName(), window.name))
+    # A screen reader reads a frame's title when the window comes forward.
+    check(window is not None and window.getRole() == pyatspi.ROLE_FRAME
+          and window.name == "Enigma und Rivest-Schema",
+          "the main window is not a frame named 'Enigma und Rivest-Schema'")
 
     say()
     say("The fields, by their names:")
