@@ -8,7 +8,7 @@
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    TApplication app(argc, argv);
     InitialiseApplication(app);
     CreateForms();
     FormMain->show();

@@ -134,5 +134,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ComputerKeyboardTest)
+UI_TEST_MAIN(ComputerKeyboardTest)
 #include "ComputerKeyboardTest.moc"

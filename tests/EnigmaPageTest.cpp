@@ -456,5 +456,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(EnigmaPageTest)
+UI_TEST_MAIN(EnigmaPageTest)
 #include "EnigmaPageTest.moc"

@@ -315,5 +315,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(HelpAboutTest)
+UI_TEST_MAIN(HelpAboutTest)
 #include "HelpAboutTest.moc"

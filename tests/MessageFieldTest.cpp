@@ -407,5 +407,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MessageFieldTest)
+UI_TEST_MAIN(MessageFieldTest)
 #include "MessageFieldTest.moc"

@@ -291,5 +291,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MonkeyTest)
+UI_TEST_MAIN(MonkeyTest)
 #include "MonkeyTest.moc"

@@ -327,5 +327,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(RivestPageTest)
+UI_TEST_MAIN(RivestPageTest)
 #include "RivestPageTest.moc"

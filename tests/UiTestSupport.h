@@ -9,12 +9,27 @@
 #include "Toolkit.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QApplication>
 #include <QStringList>
 #include <QTest>
 
 #include <deque>
 #include <memory>
+
+// The test program's entry, as QTEST_MAIN makes it, but with the program's
+// own application object: an exception escaping a handler becomes an error
+// box (which ScriptedDialogs records as "Fehler|...") and the test goes on,
+// so a fault fails an assertion instead of ending the test run.
+#define UI_TEST_MAIN(TestObject)                          \
+    int main(int argc, char* argv[])                      \
+    {                                                     \
+        TApplication app(argc, argv);                     \
+        app.setAttribute(Qt::AA_Use96Dpi, true);          \
+        TestObject tc;                                    \
+        QTEST_SET_MAIN_SOURCE_PATH                        \
+        return QTest::qExec(&tc, argc, argv);             \
+    }
 
 // Prepares the application once as the program's entry does.
 inline void InitialiseTestApplication()

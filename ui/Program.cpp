@@ -13,6 +13,30 @@
 #include <QStyleFactory>
 #include <QTranslator>
 
+#include <exception>
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool TApplication::notify(QObject* receiver, QEvent* event)
+{
+    QString message;
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& fault) {
+        message = QString::fromUtf8(fault.what());
+    } catch (...) {
+        message = QStringLiteral("unbekannte Ausnahme");
+    }
+    // An error inside the box's own events must not open a box again.
+    static bool reporting = false;
+    if (!reporting) {
+        reporting = true;
+        tk::MessageDlg(QStringLiteral("Interner Fehler: %1").arg(message), tk::TMsgDlgType::Error);
+        reporting = false;
+    }
+    return true;
+}
+
 void InitialiseApplication(QApplication& app)
 {
     QApplication::setApplicationName(QStringLiteral("enigma-rivest"));

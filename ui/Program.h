@@ -1,6 +1,17 @@
 #pragma once
 
-class QApplication;
+#include <QApplication>
+
+// The program's application object. It is also the one place where every
+// event enters the program: should a handler ever let an exception escape
+// (the engines throw only on input the windows never hand them), it is
+// caught here, nothing more is done for that event, and an error box
+// titled "Fehler" names the message, instead of the program ending.
+class TApplication : public QApplication {
+public:
+    TApplication(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};
 
 // Prepares the application object as every window expects it: the shipped
 // fonts, a style that looks the same on every desktop, and Qt's German texts

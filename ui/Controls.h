@@ -1,0 +1,51 @@
+#pragma once
+
+// The small controls the windows are made of: speed buttons with a glyph,
+// hint and Tag, edit fields, labels and close buttons, each named for
+// screen readers where it is made. The rotor page's message fields are in
+// TextField.h.
+
+#include "Appearance.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+#include <QToolButton>
+#include <QWidget>
+
+namespace tk {
+
+// Gives a widget its object name and the accessible name a screen reader
+// reads out, and returns it, so that controls are named where they are made.
+template <class W>
+W* Named(W* widget, const QString& objectName, const QString& accessibleName)
+{
+    widget->setObjectName(objectName);
+    widget->setAccessibleName(accessibleName);
+    return widget;
+}
+
+// A button that never takes the focus, with an optional glyph (a 32 x 16
+// bitmap: normal picture left, disabled picture right, the colour of its
+// bottom-left pixel transparent), a hint shown as tooltip and an integer Tag.
+class TSpeedButton : public QToolButton {
+public:
+    explicit TSpeedButton(QWidget* parent);
+    int Tag = 0;
+    void SetGlyph(const QString& resourcePath);
+    void SetHint(const QString& hint);
+};
+
+// A single-line edit field that takes no keyboard focus when read-only.
+QLineEdit* MakeEdit(QWidget* parent, const QRect& geometry, bool readOnly);
+// A label at (x, y) that fits its text.
+QLabel* MakeLabel(QWidget* parent, int x, int y, const QString& caption);
+
+// A push button captioned "&Schließen"; SetCloseIcon gives it the desktop
+// theme's close icon. Finding that icon reads image files, so the windows
+// do it when they are first shown, not at the program's start.
+QPushButton* MakeCloseButton(QWidget* parent, const QString& objectName, const QRect& geometry);
+void SetCloseIcon(QPushButton* button);
+
+} // namespace tk

@@ -1,0 +1,251 @@
+// How the main window is made: the toolbar, the two pages and every
+// control in its designed place (pixels at 96 dots per inch), named for the
+// code and for screen readers. What the controls do is in Main.cpp.
+#include "Main.h"
+
+#include <QApplication>
+#include <QTextEdit>
+
+#include <array>
+#include <limits>
+
+namespace {
+
+const QString kProgramTitle = QStringLiteral(ENIGMA_RIVEST_TITLE);
+
+struct KeyPlace {
+    char letter;
+    int tag;
+    int left, top;
+};
+
+// The keyboard in German typewriter order; Tag is the letter's place in the
+// alphabet, which is what the click handler reads.
+constexpr std::array<KeyPlace, 26> kKeyboard = {{
+    {'Q', 17, 16, 16}, {'W', 23, 40, 16}, {'E', 5, 64, 16}, {'R', 18, 88, 16}, {'T', 20, 112, 16},
+    {'Z', 26, 136, 16}, {'U', 21, 160, 16}, {'I', 9, 184, 16}, {'O', 15, 208, 16}, {'P', 16, 232, 16},
+    {'A', 1, 24, 40}, {'S', 19, 48, 40}, {'D', 4, 72, 40}, {'F', 6, 96, 40}, {'G', 7, 120, 40},
+    {'H', 8, 144, 40}, {'J', 10, 168, 40}, {'K', 11, 192, 40}, {'L', 12, 216, 40},
+    {'Y', 25, 32, 67}, {'X', 24, 56, 67}, {'C', 3, 80, 67}, {'V', 22, 104, 67}, {'B', 2, 128, 67},
+    {'N', 14, 152, 67}, {'M', 13, 176, 67},
+}};
+
+tk::TSpeedButton* MakeSpeedButton(QWidget* parent, const QString& name, const QRect& geometry,
+                                  const QString& glyph, const QString& hint)
+{
+    auto* button = new tk::TSpeedButton(parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    button->SetGlyph(glyph);
+    button->SetHint(hint);
+    return button;
+}
+
+QLabel* Label(QWidget* parent, const QString& name, int x, int y, const QString& caption)
+{
+    return tk::Named(tk::MakeLabel(parent, x, y, caption), name, caption);
+}
+
+QLineEdit* Edit(QWidget* parent, const QString& name, const QRect& geometry, bool readOnly, const QString& accessibleName)
+{
+    return tk::Named(tk::MakeEdit(parent, geometry, readOnly), name, accessibleName);
+}
+
+// The Enigma page's message fields: read-only, no length limit, and as quick
+// at the ten-thousandth letter as at the first.
+tk::TTextField* MessageField(QWidget* parent, const QString& name, const QRect& geometry, const QString& accessibleName)
+{
+    auto* field = tk::Named(new tk::TTextField(parent), name, accessibleName);
+    field->setGeometry(geometry);
+    return field;
+}
+
+} // namespace
+
+TFormMain::TFormMain() : tk::TForm(Position::Designed, QPoint(114, 229))
+{
+    setObjectName(QStringLiteral("FormMain"));
+    setWindowTitle(kProgramTitle);
+    setAccessibleName(kProgramTitle);
+    // Outer size 755 x 577 with a sizeable frame: 739 x 538 inside it.
+    resize(739, 538);
+
+    CreateToolBar();
+
+    PageControl = tk::Named(new QTabWidget(this), QStringLiteral("PageControl"), QStringLiteral("Seiten"));
+    PageControl->setGeometry(24, 32, 689, 481);
+    PageControl->setFocusPolicy(Qt::TabFocus);
+    TabSheetEnigma = tk::Named(new QWidget, QStringLiteral("TabSheetEnigma"), QStringLiteral("Enigma ohne Steckbrett"));
+    TabSheetPgP = tk::Named(new QWidget, QStringLiteral("TabSheetPgP"), QStringLiteral("Rivest-Schema"));
+    PageControl->addTab(TabSheetEnigma, QStringLiteral("Enigma ohne Steckbrett"));
+    PageControl->addTab(TabSheetPgP, QStringLiteral("Rivest-Schema"));
+    for (QWidget* page : {TabSheetEnigma, TabSheetPgP})
+        page->setAutoFillBackground(true);
+
+    CreateEnigmaPage();
+    CreateRivestPage();
+    PageControl->setCurrentWidget(TabSheetEnigma);
+
+    FormCreate();
+    // Sees key presses before the focused control does, so that a letter
+    // types on the machine whichever control of the page has the focus.
+    qApp->installEventFilter(this);
+}
+
+void TFormMain::CreateToolBar()
+{
+    ToolBarMain = tk::Named(new QFrame(this), QStringLiteral("ToolBarMain"), QStringLiteral("Werkzeugleiste"));
+    ToolBarMain->setGeometry(0, 0, width(), 29);
+    SpeedButtonInfo = MakeSpeedButton(ToolBarMain, QStringLiteral("SpeedButtonInfo"), QRect(0, 2, 23, 22),
+                                      QStringLiteral(":/glyphs/info.bmp"), QStringLiteral("Autor"));
+    SpeedButtonHelp = MakeSpeedButton(ToolBarMain, QStringLiteral("SpeedButtonHelp"), QRect(23, 2, 23, 22),
+                                      QStringLiteral(":/glyphs/help.bmp"), QStringLiteral("Hinweise"));
+    // Only a separator between the exit button and the other two.
+    SplitterMain = tk::Named(new QFrame(ToolBarMain), QStringLiteral("SplitterMain"), QStringLiteral("Trennlinie"));
+    SplitterMain->setGeometry(46, 2, 3, 22);
+    SplitterMain->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+    SpeedButtonBeenden = MakeSpeedButton(ToolBarMain, QStringLiteral("SpeedButtonBeenden"), QRect(49, 2, 23, 22),
+                                         QStringLiteral(":/glyphs/exit.bmp"), QStringLiteral("Beenden"));
+    connect(SpeedButtonInfo, &QToolButton::clicked, this, [this] { SpeedButtonInfoClick(); });
+    connect(SpeedButtonHelp, &QToolButton::clicked, this, [this] { SpeedButtonHelpClick(); });
+    connect(SpeedButtonBeenden, &QToolButton::clicked, this, [this] { SpeedButtonBeendenClick(); });
+}
+
+void TFormMain::CreateEnigmaPage()
+{
+    QWidget* page = TabSheetEnigma;
+
+    SpeedButtonNeu = MakeSpeedButton(page, QStringLiteral("SpeedButtonNeu"), QRect(0, 0, 23, 22),
+                                     QStringLiteral(":/glyphs/neu.bmp"),
+                                     QStringLiteral("Neue Walzenstellung/ Neue Nachricht"));
+    SpeedButtonAusgangsKonstellation = MakeSpeedButton(
+        page, QStringLiteral("SpeedButtonAusgangsKonstellation"), QRect(24, 0, 23, 22),
+        QStringLiteral(":/glyphs/ausgang.bmp"),
+        QStringLiteral("Walzen auf die Ausgangskonstellation der letzten Nachricht zurücksetzen/ Neue Nachricht"));
+    connect(SpeedButtonNeu, &QToolButton::clicked, this, [this] { SpeedButtonNeuClick(); });
+    connect(SpeedButtonAusgangsKonstellation, &QToolButton::clicked, this,
+            [this] { SpeedButtonAusgangsKonstellationClick(); });
+
+    LabelKonstellation = Label(page, QStringLiteral("LabelKonstellation"), 8, 32,
+                               QStringLiteral("Walzenausgangsstellung der aktuellen Nachricht:"));
+    // The shipped font runs a little wider than the one the page was laid
+    // out for; a touch tighter, this caption ends before the field beside it.
+    QFont tighter = LabelKonstellation->font();
+    tighter.setLetterSpacing(QFont::PercentageSpacing, 98);
+    LabelKonstellation->setFont(tighter);
+    LabelKonstellation->adjustSize();
+    EditKonstellation = Edit(page, QStringLiteral("EditKonstellation"), QRect(248, 24, 49, 21), true,
+                             QStringLiteral("Walzenausgangsstellung der aktuellen Nachricht"));
+
+    LabelEditTastatur = Label(page, QStringLiteral("LabelEditTastatur"), 96, 48, QStringLiteral("Zu codierende Nachricht"));
+    EditTastatur = MessageField(page, QStringLiteral("EditTastatur"), QRect(16, 64, 289, 21),
+                                QStringLiteral("Zu codierende Nachricht"));
+    EditTastatur->setToolTip(QStringLiteral("Zeigt den eingegebenen Text an"));
+
+    LabelTastatur = Label(page, QStringLiteral("LabelTastatur"), 128, 96, QStringLiteral("Tastaturfeld"));
+    PanelTastatur = tk::Named(new QFrame(page), QStringLiteral("PanelTastatur"), QStringLiteral("Tastaturfeld"));
+    PanelTastatur->setGeometry(16, 112, 289, 105);
+    PanelTastatur->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    for (std::size_t n = 0; n < kKeyboard.size(); ++n) {
+        const KeyPlace& key = kKeyboard[n];
+        const QString letter(QChar::fromLatin1(key.letter));
+        auto* button = tk::Named(new tk::TSpeedButton(PanelTastatur), QStringLiteral("SpeedButton") + letter, letter);
+        button->setText(letter);
+        button->Tag = key.tag;
+        button->setGeometry(key.left, key.top, 23, 22);
+        connect(button, &QToolButton::clicked, this, [this, button] { SpeedButtonTastaturClick(button); });
+        KeyboardButtons[n] = button;
+    }
+
+    LabelLampen = Label(page, QStringLiteral("LabelLampen"), 128, 240, QStringLiteral("Lampenfeld"));
+    DrawGridLampen = tk::Named(new tk::TDrawGrid(page, 13, 2, 20, 24, 1), QStringLiteral("DrawGridLampen"),
+                               QStringLiteral("Lampenfeld"));
+    DrawGridLampen->setGeometry(16, 256, 289, 65);
+
+    LabelEditLampe = Label(page, QStringLiteral("LabelEditLampe"), 96, 344, QStringLiteral("Kodierte Nachricht"));
+    EditLampen = MessageField(page, QStringLiteral("EditLampen"), QRect(16, 360, 289, 21), QStringLiteral("Kodierte Nachricht"));
+    EditLampen->setToolTip(QStringLiteral("Zeigt den codierten Text an"));
+    LabelEditLampenKopie = Label(page, QStringLiteral("LabelEditLampenKopie"), 88, 400,
+                                 QStringLiteral("Zuletzt codierte Nachricht"));
+    EditLampenKopie = MessageField(page, QStringLiteral("EditLampenKopie"), QRect(16, 416, 289, 21),
+                                   QStringLiteral("Zuletzt codierte Nachricht"));
+
+    // The images of the signal path lie under the rotor tables, which they
+    // overlap by one pixel on either side.
+    ImageWalze1 = tk::Named(new tk::TImage(page), QStringLiteral("ImageWalze1"), QStringLiteral("Signalweg zwischen Walze 1 und Walze 2"));
+    ImageWalze1->setGeometry(368, 24, 33, 425);
+    ImageWalze2 = tk::Named(new tk::TImage(page), QStringLiteral("ImageWalze2"), QStringLiteral("Signalweg zwischen Walze 2 und Walze 3"));
+    ImageWalze2->setGeometry(456, 24, 33, 425);
+    ImageReflektor = tk::Named(new tk::TImage(page), QStringLiteral("ImageReflektor"), QStringLiteral("Signalweg durch den Reflektor"));
+    ImageReflektor->setGeometry(544, 24, 105, 425);
+
+    const int tableLeft[3] = {312, 400, 488};
+    tk::TStringGrid** tables[3] = {&StringGridWalze1, &StringGridWalze2, &StringGridWalze3};
+    QLabel** labels[3] = {&LabelWalze1, &LabelWalze2, &LabelWalze3};
+    for (int i = 0; i < 3; ++i) {
+        const QString number = QString::number(i + 1);
+        *labels[i] = Label(page, QStringLiteral("LabelWalze") + number, tableLeft[i] + 8, 8, QStringLiteral("Walze ") + number);
+        auto* grid = tk::Named(new tk::TStringGrid(page, 2, 26, 23, 15, 1), QStringLiteral("StringGridWalze") + number,
+                               QStringLiteral("Walze ") + number);
+        grid->setGeometry(tableLeft[i], 24, 57, 426);
+        *tables[i] = grid;
+    }
+    LabelReflektor = Label(page, QStringLiteral("LabelReflektor"), 568, 8, QStringLiteral("Reflektor"));
+}
+
+void TFormMain::CreateRivestPage()
+{
+    QWidget* page = TabSheetPgP;
+
+    SpeedButtonSchluessel = MakeSpeedButton(page, QStringLiteral("SpeedButtonSchluessel"), QRect(8, 2, 23, 22),
+                                            QStringLiteral(":/glyphs/schluessel.bmp"), QStringLiteral("Schlüssel erzeugen"));
+    SpeedButtonCodieren = MakeSpeedButton(page, QStringLiteral("SpeedButtonCodieren"), QRect(32, 2, 23, 22),
+                                          QStringLiteral(":/glyphs/codieren.bmp"), QStringLiteral("Nachricht codieren"));
+    SpeedButtonDecodieren = MakeSpeedButton(page, QStringLiteral("SpeedButtonDecodieren"), QRect(56, 2, 23, 22),
+                                            QStringLiteral(":/glyphs/decodieren.bmp"), QStringLiteral("Nachricht decodieren"));
+    connect(SpeedButtonSchluessel, &QToolButton::clicked, this, [this] { SpeedButtonSchluesselClick(); });
+    connect(SpeedButtonCodieren, &QToolButton::clicked, this, [this] { SpeedButtonCodierenClick(); });
+    connect(SpeedButtonDecodieren, &QToolButton::clicked, this, [this] { SpeedButtonDecodierenClick(); });
+
+    LabelGeheim1 = Label(page, QStringLiteral("LabelGeheim1"), 16, 32, QStringLiteral("Geheime Schlüssel"));
+    LabelOffen1 = Label(page, QStringLiteral("LabelOffen1"), 312, 32, QStringLiteral("Öffentliche Schlüssel"));
+    // Blanks put one letter over each number field.
+    LabelGeheim2 = Label(page, QStringLiteral("LabelGeheim2"), 16, 48,
+                         QStringLiteral("            P                       Q                           T"));
+    LabelGeheim2->setAccessibleName(QStringLiteral("P Q T"));
+    LabelOffen2 = Label(page, QStringLiteral("LabelOffen2"), 312, 48,
+                        QStringLiteral("               S                                M         "));
+    LabelOffen2->setAccessibleName(QStringLiteral("S M"));
+
+    EditP = Edit(page, QStringLiteral("EditP"), QRect(16, 64, 75, 21), true, QStringLiteral("Geheimer Schlüssel p"));
+    EditQ = Edit(page, QStringLiteral("EditQ"), QRect(96, 64, 75, 21), true, QStringLiteral("Geheimer Schlüssel q"));
+    EditT = Edit(page, QStringLiteral("EditT"), QRect(176, 64, 100, 21), true, QStringLiteral("Geheimer Schlüssel t"));
+    EditS = Edit(page, QStringLiteral("EditS"), QRect(312, 64, 100, 21), true, QStringLiteral("Öffentlicher Schlüssel s"));
+    EditM = Edit(page, QStringLiteral("EditM"), QRect(416, 64, 100, 21), true, QStringLiteral("Öffentlicher Schlüssel m"));
+
+    LabelNachricht = Label(page, QStringLiteral("LabelNachricht"), 16, 112, QStringLiteral("Nachricht"));
+    LabelCodiert = Label(page, QStringLiteral("LabelCodiert"), 200, 112, QStringLiteral("Codierte Nachricht"));
+    EditNachricht = Edit(page, QStringLiteral("EditNachricht"), QRect(16, 128, 180, 21), false, QStringLiteral("Nachricht"));
+    // The message field has no length limit (Qt's default is 32767).
+    EditNachricht->setMaxLength(std::numeric_limits<int>::max());
+    EditCodiert = Edit(page, QStringLiteral("EditCodiert"), QRect(200, 128, 329, 21), true, QStringLiteral("Codierte Nachricht"));
+    EditCodiert->setMaxLength(std::numeric_limits<int>::max());
+    LabelDecodiert = Label(page, QStringLiteral("LabelDecodiert"), 200, 176, QStringLiteral("Decodierte Nachricht"));
+    EditDecodiert = Edit(page, QStringLiteral("EditDecodiert"), QRect(200, 192, 180, 21), true, QStringLiteral("Decodierte Nachricht"));
+    EditDecodiert->setMaxLength(std::numeric_limits<int>::max());
+
+    // A rich text view only because it honours a fixed line height (see
+    // ShowExplanation); the memo holds plain text and is never edited.
+    Memo = tk::Named(new QTextEdit(page), QStringLiteral("Memo"), QStringLiteral("Erläuterung"));
+    Memo->setGeometry(16, 259, 225, 169);
+    Memo->setReadOnly(true);
+    Memo->setAcceptRichText(false);
+    Memo->setUndoRedoEnabled(false);
+    Memo->setLineWrapMode(QTextEdit::WidgetWidth);
+    // Narrow margins, as a classic memo has, so the longest explanation fits;
+    // should a text ever be longer, a scroll bar appears rather than hiding it.
+    Memo->document()->setDocumentMargin(2);
+    Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo->setFocusPolicy(Qt::ClickFocus);
+}

@@ -1,0 +1,106 @@
+#include "StringGrid.h"
+
+#include "Appearance.h"
+
+#include <QAbstractItemDelegate>
+#include <QAbstractTableModel>
+#include <QHeaderView>
+#include <QPainter>
+
+namespace tk {
+
+// ---------------------------------------------------------------- TStringGrid
+
+class StringGridModel : public QAbstractTableModel {
+public:
+    StringGridModel(QObject* parent, int cols, int rows)
+        : QAbstractTableModel(parent), cols_(cols), rows_(rows), cells_(cols * rows)
+    {
+    }
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows_; }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : cols_; }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid())
+            return {};
+        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
+            return Cell(index.column(), index.row());
+        if (role == Qt::TextAlignmentRole)
+            return int(Qt::AlignCenter);
+        return {};
+    }
+    Qt::ItemFlags flags(const QModelIndex&) const override { return Qt::ItemIsEnabled; }
+    const QString& Cell(int col, int row) const { return cells_[row * cols_ + col]; }
+    void SetCell(int col, int row, const QString& text)
+    {
+        QString& cell = cells_[row * cols_ + col];
+        if (cell == text)
+            return;
+        cell = text;
+        const QModelIndex i = index(row, col);
+        emit dataChanged(i, i, {Qt::DisplayRole});
+    }
+
+private:
+    int cols_, rows_;
+    QList<QString> cells_;
+};
+
+namespace {
+
+// Paints a cell as a classic string grid does: the fixed first column in the
+// button-face colour, the others white, the text in the middle.
+class StringGridDelegate : public QAbstractItemDelegate {
+public:
+    using QAbstractItemDelegate::QAbstractItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        painter->fillRect(option.rect, index.column() == 0 ? clBtnFace : clWindow);
+        painter->setPen(option.palette.color(QPalette::Text));
+        painter->drawText(option.rect, Qt::AlignCenter, index.data(Qt::DisplayRole).toString());
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override
+    {
+        return option.rect.size();
+    }
+};
+
+} // namespace
+
+TStringGrid::TStringGrid(QWidget* parent, int colCount, int rowCount, int colWidth, int rowHeight, int gridLineWidth)
+    : QTableView(parent), model_(new StringGridModel(this, colCount, rowCount)), rowHeight_(rowHeight),
+      lineWidth_(gridLineWidth)
+{
+    setModel(model_);
+    setItemDelegate(new StringGridDelegate(this));
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    // A section holds its cell and the grid line after it.
+    horizontalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setMinimumSectionSize(1);
+    horizontalHeader()->setDefaultSectionSize(colWidth + gridLineWidth);
+    verticalHeader()->setDefaultSectionSize(rowHeight + gridLineWidth);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setFocusPolicy(Qt::NoFocus);
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(2);
+    setShowGrid(true);
+    setWordWrap(false);
+}
+
+QString TStringGrid::Cell(int col, int row) const
+{
+    return model_->Cell(col, row);
+}
+
+void TStringGrid::SetCell(int col, int row, const QString& text)
+{
+    model_->SetCell(col, row, text);
+}
+
+} // namespace tk
