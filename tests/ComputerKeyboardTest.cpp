@@ -6,16 +6,6 @@
 
 namespace {
 
-std::unique_ptr<TFormMain> ShownMainWindow()
-{
-    auto form = StartMainWindow();
-    form->show();
-    form->activateWindow();
-    if (!QTest::qWaitForWindowActive(form.get()))
-        qFatal("the main window did not become active");
-    return form;
-}
-
 void SendKey(QWidget* to, int key, Qt::KeyboardModifiers modifiers, bool autoRepeat)
 {
     QKeyEvent press(QEvent::KeyPress, key, modifiers, QString(), autoRepeat);

@@ -13,17 +13,6 @@
 
 namespace {
 
-// A shown, active main window.
-std::unique_ptr<TFormMain> ShownMainWindow()
-{
-    auto form = StartMainWindow();
-    form->show();
-    form->activateWindow();
-    if (!QTest::qWaitForWindowActive(form.get()))
-        qFatal("the main window did not become active");
-    return form;
-}
-
 // 300 letters, no two neighbours alike, so every position is told apart.
 QString LongMessage()
 {

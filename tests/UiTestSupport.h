@@ -51,6 +51,18 @@ inline std::unique_ptr<TFormMain> StartMainWindow()
     return form;
 }
 
+// The same window shown and made the active window, as it is when a person
+// types on it.
+inline std::unique_ptr<TFormMain> ShownMainWindow()
+{
+    auto form = StartMainWindow();
+    form->show();
+    form->activateWindow();
+    if (!QTest::qWaitForWindowActive(form.get()))
+        qFatal("the main window did not become active");
+    return form;
+}
+
 // All three windows as the program's entry makes them, the main window shown;
 // destroyed again with the fixture.
 struct ProgramWindows {
