@@ -227,6 +227,36 @@ void BM_HomeEnd(benchmark::State& state)
 }
 BENCHMARK(BM_HomeEnd)->Name("HomeEnd/repaint")->ArgName("letters")->Arg(1'000)->Arg(100'000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// One zoom step of all three windows, with 10^4 letters typed, the window
+// repainted before the clock stops: 100 % to 125 % and back, and 175 % to
+// 200 % and back (the larger step redraws more pixels).
+void BM_ZoomStep(benchmark::State& state)
+{
+    const int from = static_cast<int>(state.range(0));
+    const int to = static_cast<int>(state.range(1));
+    RestoreMessage(10'000);
+    tk::SetZoom(from);
+    Settle();
+    std::vector<double> seconds;
+    bool up = true;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        tk::SetZoom(up ? to : from);
+        Settle();
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(s);
+        seconds.push_back(s);
+        up = !up;
+    }
+    tk::SetZoom(100);
+    Settle();
+    if (g_form->EditTastatur->text().size() != 10'000)
+        state.SkipWithError("the message was lost");
+    ReportMedian(state, seconds);
+}
+BENCHMARK(BM_ZoomStep)->Name("ZoomStep/repaint")->ArgNames({"from", "to"})->Args({100, 125})->Args({175, 200})
+    ->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // ---------------------------------------------------------------- Rivest page
 
 // A German text of letters, digits, blanks, punctuation and umlauts, all of

@@ -1,11 +1,12 @@
 // Drives the real windows into a scene and photographs the X screen, for the
 // pictures in docs/ (run by scripts/screenshots under Xvfb).
-//   ScreenshotDriver enigma|long|rivest|help|about OUTPUT.png
+//   ScreenshotDriver enigma|long|zoom-200|rivest|help|about OUTPUT.png
 // The scene "tour" instead works both pages, shows and closes the help window
 // and the about box, and ends through the exit button (scripts/strace-check).
 #include "Hilfe.h"
 #include "Main.h"
 #include "Program.h"
+#include "Toolkit.h"
 #include "UnitAbout.h"
 
 #include <QApplication>
@@ -33,7 +34,7 @@ void Click(QWidget* root, const char* name)
 int main(int argc, char* argv[])
 {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: ScreenshotDriver enigma|long|rivest|help|about OUTPUT.png\n");
+        std::fprintf(stderr, "usage: ScreenshotDriver enigma|long|zoom-200|rivest|help|about OUTPUT.png\n");
         return 2;
     }
     QApplication app(argc, argv);
@@ -80,6 +81,11 @@ int main(int argc, char* argv[])
             QTest::keyClick(FormMain, Qt::Key(Qt::Key_A + (copy->text().at(n).unicode() - 'A')));
             QTest::keyClick(copy, Qt::Key_Right, Qt::ShiftModifier);
         }
+    } else if (scene == QLatin1String("zoom-200")) {
+        // The rotor page at 200 %, as a projector shows it, after a few keys.
+        tk::SetZoom(200);
+        for (const char* key : {"SpeedButtonH", "SpeedButtonA", "SpeedButtonL", "SpeedButtonL", "SpeedButtonO"})
+            Click(FormMain, key);
     } else if (scene == QLatin1String("rivest")) {
         FormMain->PageControl->setCurrentWidget(FormMain->TabSheetPgP);
         FormMain->EditNachricht->setText(QStringLiteral("Grüße aus Köln"));

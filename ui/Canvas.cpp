@@ -1,27 +1,93 @@
 #include "Canvas.h"
 
+#include "Form.h"
+
 #include <QFontMetrics>
 #include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 
 namespace tk {
 
 // ---------------------------------------------------------------- TCanvas
 
-TCanvas::TCanvas(QWidget* owner, QSize size, QColor fill) : owner_(owner)
+TCanvas::TCanvas(QWidget* owner, QSize size, QColor fill) : owner_(owner), size_(size)
 {
-    // The bitmap has as many pixels as the screen shows, so drawings stay
-    // sharp at a device pixel ratio of 2.
-    const qreal dpr = owner ? owner->devicePixelRatioF() : 1.0;
-    image_ = QImage(size * dpr, QImage::Format_ARGB32_Premultiplied);
-    image_.setDevicePixelRatio(dpr);
-    image_.fill(fill);
+    Operation clear{Operation::Fill, QRect(QPoint(0, 0), size), fill};
+    Keep(clear);
+    Rescale();
+}
+
+double TCanvas::CurrentScale() const
+{
+    // As many pixels as the screen shows: the zoom times the screen's
+    // density, so drawings stay sharp on dense screens too.
+    return ZoomFactor() * (owner_ ? owner_->devicePixelRatioF() : 1.0);
+}
+
+void TCanvas::Rescale()
+{
+    const double scale = CurrentScale();
+    if (scale == scale_)
+        return;
+    scale_ = scale;
+    image_ = QImage(int(std::ceil(size_.width() * scale)), int(std::ceil(size_.height() * scale)),
+                    QImage::Format_ARGB32_Premultiplied);
+    // A painter on the bitmap works in designed pixels.
+    image_.setDevicePixelRatio(scale);
+    image_.fill(Qt::white);
+    for (const Operation& op : ops_)
+        Render(op);
+}
+
+void TCanvas::PaintOn(QPainter& painter, QPoint origin)
+{
+    Rescale();
+    painter.drawImage(QRectF(origin, QSizeF(size_) * ZoomFactor()), image_);
+}
+
+void TCanvas::Keep(Operation op)
+{
+    // What a fill covers entirely will never show again: dropped, so the
+    // list stays as short as the drawing is (a lamp's cell is filled anew
+    // at every key; the signal path is cleared before every key's path).
+    if (op.kind == Operation::Fill) {
+        const QRect canvas(QPoint(0, 0), size_);
+        const QRect covered = op.bounds & canvas;
+        ops_.erase(std::remove_if(ops_.begin(), ops_.end(),
+                                  [&](const Operation& old) { return covered.contains(old.bounds & canvas); }),
+                   ops_.end());
+    }
+    ops_.push_back(std::move(op));
+}
+
+void TCanvas::Render(const Operation& op)
+{
+    QPainter painter(&image_);
+    switch (op.kind) {
+    case Operation::Fill:
+        painter.fillRect(op.bounds, op.color);
+        break;
+    case Operation::Line:
+        painter.setPen(QPen(op.color, op.width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.drawLine(op.from, op.to);
+        break;
+    case Operation::Text: {
+        painter.fillRect(op.bounds, op.color);
+        painter.setFont(op.font);
+        painter.setPen(op.textColor);
+        painter.drawText(QPoint(op.bounds.left(), op.bounds.top() + QFontMetrics(op.font).ascent()), op.text);
+        break;
+    }
+    }
 }
 
 void TCanvas::FillRect(const QRect& rect)
 {
-    QPainter painter(&image_);
-    painter.fillRect(rect, Brush.Color);
-    painter.end();
+    Operation op{Operation::Fill, rect, Brush.Color};
+    Render(op);
+    Keep(std::move(op));
     owner_->update();
 }
 
@@ -32,11 +98,12 @@ void TCanvas::MoveTo(int x, int y)
 
 void TCanvas::LineTo(int x, int y)
 {
-    QPainter painter(&image_);
-    painter.setPen(QPen(Pen.Color, Pen.Width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.drawLine(penPos_, QPoint(x, y));
-    painter.end();
-    penPos_ = QPoint(x, y);
+    const QPoint to(x, y);
+    Operation op{Operation::Line, QRect(penPos_, to).normalized().adjusted(-Pen.Width, -Pen.Width, Pen.Width, Pen.Width),
+                 Pen.Color, penPos_, to, Pen.Width};
+    Render(op);
+    Keep(std::move(op));
+    penPos_ = to;
     owner_->update();
 }
 
@@ -44,19 +111,18 @@ void TCanvas::TextOut(int x, int y, const QString& text)
 {
     const QFont font = PointFont(Font.Name, Font.Size, Font.Bold);
     const QFontMetrics metrics(font);
-    QPainter painter(&image_);
-    painter.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), Brush.Color);
-    painter.setFont(font);
-    painter.setPen(Font.Color);
-    painter.drawText(QPoint(x, y + metrics.ascent()), text);
-    painter.end();
+    Operation op{Operation::Text, QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), Brush.Color};
+    op.text = text;
+    op.font = font;
+    op.textColor = Font.Color;
+    Render(op);
+    Keep(std::move(op));
     owner_->update();
 }
 
 QColor TCanvas::Pixel(int x, int y) const
 {
-    const qreal dpr = image_.devicePixelRatio();
-    return image_.pixelColor(static_cast<int>(x * dpr), static_cast<int>(y * dpr));
+    return image_.pixelColor(static_cast<int>(x * scale_), static_cast<int>(y * scale_));
 }
 
 // ---------------------------------------------------------------- TImage
@@ -66,16 +132,33 @@ TImage::TImage(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+int TImage::Width() const
+{
+    return DesignedGeometryOf(this).width();
+}
+
+int TImage::Height() const
+{
+    return DesignedGeometryOf(this).height();
+}
+
 TCanvas* TImage::Canvas()
 {
     if (!canvas_) {
         // The bitmap starts as the background the image showed so far; from
         // then on the image paints every pixel itself, and nothing behind it
         // needs repainting when it changes.
-        canvas_ = std::make_unique<TCanvas>(this, size(), palette().color(QPalette::Window));
+        canvas_ = std::make_unique<TCanvas>(this, QSize(Width(), Height()), palette().color(QPalette::Window));
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
     return canvas_.get();
+}
+
+void TImage::ZoomChanged()
+{
+    if (canvas_)
+        canvas_->Rescale();
+    update();
 }
 
 void TImage::paintEvent(QPaintEvent*)
@@ -83,7 +166,7 @@ void TImage::paintEvent(QPaintEvent*)
     if (!canvas_)
         return;
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), canvas_->Bitmap());
+    canvas_->PaintOn(painter, QPoint(0, 0));
 }
 
 // ---------------------------------------------------------------- TDrawGrid
@@ -112,13 +195,19 @@ QRect TDrawGrid::CellRect(int col, int row) const
     return QRect(col * (colWidth_ + lineWidth_), row * (rowHeight_ + lineWidth_), colWidth_, rowHeight_);
 }
 
+void TDrawGrid::ZoomChanged()
+{
+    canvas_->Rescale();
+    update();
+}
+
 void TDrawGrid::paintEvent(QPaintEvent* event)
 {
     QFrame::paintEvent(event);
     QPainter painter(this);
     const QRect inner = contentsRect();
     painter.fillRect(inner, clWindow);
-    painter.drawImage(inner.topLeft(), canvas_->Bitmap());
+    canvas_->PaintOn(painter, inner.topLeft());
 }
 
 } // namespace tk

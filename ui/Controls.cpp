@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QStyle>
 
+#include <cmath>
+
 namespace tk {
 
 // ---------------------------------------------------------------- TSpeedButton
@@ -26,20 +28,38 @@ void TSpeedButton::SetGlyph(const QString& resourcePath)
         for (int x = 0; x < glyph.width(); ++x)
             if (glyph.pixel(x, y) == transparent)
                 glyph.setPixel(x, y, qRgba(0, 0, 0, 0));
-    const int side = glyph.height();
+    glyph_ = glyph;
+    ZoomChanged();
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
+}
+
+void TSpeedButton::ZoomChanged()
+{
+    if (glyph_.isNull())
+        return;
+    const int side = glyph_.height();
+    const double zoom = ZoomFactor();
     QIcon icon;
     const QIcon::Mode modes[] = {QIcon::Normal, QIcon::Disabled};
     for (int n = 0; n < 2; ++n) {
-        const QImage picture = glyph.copy(n * side, 0, side, side);
-        icon.addPixmap(QPixmap::fromImage(picture), modes[n]);
-        // Doubled pixel for pixel, so the picture stays crisp on dense screens.
-        QPixmap doubled = QPixmap::fromImage(picture.scaled(2 * side, 2 * side, Qt::IgnoreAspectRatio, Qt::FastTransformation));
-        doubled.setDevicePixelRatio(2.0);
-        icon.addPixmap(doubled, modes[n]);
+        const QImage picture = glyph_.copy(n * side, 0, side, side);
+        // One picture for an ordinary screen and one for a screen of twice
+        // the density; each doubled pixel for pixel where its scale is a
+        // whole number, so the picture stays crisp, and smooth in between.
+        for (double density : {1.0, 2.0}) {
+            const double scale = zoom * density;
+            const int pixels = int(std::lround(side * scale));
+            const bool whole = std::abs(scale - std::round(scale)) < 1e-9;
+            QPixmap pixmap = QPixmap::fromImage(
+                scale == 1.0 ? picture
+                             : picture.scaled(pixels, pixels, Qt::IgnoreAspectRatio,
+                                              whole ? Qt::FastTransformation : Qt::SmoothTransformation));
+            pixmap.setDevicePixelRatio(density);
+            icon.addPixmap(pixmap, modes[n]);
+        }
     }
     setIcon(icon);
-    setIconSize(QSize(side, side));
-    setToolButtonStyle(Qt::ToolButtonIconOnly);
+    setIconSize(Scaled(QSize(side, side)));
 }
 
 void TSpeedButton::SetHint(const QString& hint)

@@ -6,7 +6,9 @@
 // TextField.h.
 
 #include "Appearance.h"
+#include "Zoom.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,12 +31,18 @@ W* Named(W* widget, const QString& objectName, const QString& accessibleName)
 // A button that never takes the focus, with an optional glyph (a 32 x 16
 // bitmap: normal picture left, disabled picture right, the colour of its
 // bottom-left pixel transparent), a hint shown as tooltip and an integer Tag.
-class TSpeedButton : public QToolButton {
+class TSpeedButton : public QToolButton, public Zoomable {
 public:
     explicit TSpeedButton(QWidget* parent);
     int Tag = 0;
     void SetGlyph(const QString& resourcePath);
     void SetHint(const QString& hint);
+    // The glyph at the zoom now: pixel-doubled at whole multiples, as on a
+    // screen of twice the density, and smooth in between.
+    void ZoomChanged() override;
+
+private:
+    QImage glyph_; // normal and disabled picture side by side, transparent
 };
 
 // A single-line edit field that takes no keyboard focus when read-only.

@@ -1,6 +1,7 @@
 #include "Dialogs.h"
 
 #include "Appearance.h"
+#include "Zoom.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -71,7 +72,7 @@ bool InputQuery(const QString& caption, const QString& prompt, QString& value)
     dialog.setLabelText(prompt);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setTextValue(value);
-    dialog.setFont(PixelFont(11));
+    dialog.setFont(PixelFont(ScaledFontPixels(11)));
     if (auto* edit = dialog.findChild<QLineEdit*>())
         edit->setAccessibleName(prompt);
     CenterOnScreen(&dialog);
@@ -89,7 +90,7 @@ void MessageDlg(const QString& text, TMsgDlgType type)
     }
     QMessageBox box(type == TMsgDlgType::Error ? QMessageBox::Critical : QMessageBox::Information,
                     MessageTitle(type), text, QMessageBox::Ok, QApplication::activeWindow());
-    box.setFont(PixelFont(11));
+    box.setFont(PixelFont(ScaledFontPixels(11)));
     CenterOnScreen(&box);
     box.exec();
 }

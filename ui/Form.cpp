@@ -1,11 +1,19 @@
 #include "Form.h"
 
 #include "Appearance.h"
+#include "Zoom.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QLabel>
+#include <QResizeEvent>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace tk {
 
@@ -23,6 +31,12 @@ QAccessibleInterface* FormAccessibleFactory(const QString&, QObject* object)
     return nullptr;
 }
 
+std::vector<TForm*>& AllForms()
+{
+    static std::vector<TForm*> forms;
+    return forms;
+}
+
 } // namespace
 
 TForm::TForm(Position position, QPoint designedPos) : QWidget(nullptr), position_(position), designedPos_(designedPos)
@@ -37,7 +51,158 @@ TForm::TForm(Position position, QPoint designedPos) : QWidget(nullptr), position
     pal.setColor(QPalette::Button, clBtnFace);
     setPalette(pal);
     setAutoFillBackground(true);
-    setFont(PixelFont(11));
+    setFont(PixelFont(ScaledFontPixels(11)));
+    // The controls lie on a client widget inside a scroll area without a
+    // frame: as long as the window is large enough nothing of it shows, and
+    // where a zoomed window is larger than the screen its content scrolls.
+    scroller_ = new QScrollArea(this);
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setWidgetResizable(false);
+    scroller_->setFocusPolicy(Qt::NoFocus);
+    scroller_->viewport()->setBackgroundRole(QPalette::Window);
+    client_ = new QWidget;
+    client_->setBackgroundRole(QPalette::Window);
+    scroller_->setWidget(client_);
+    AllForms().push_back(this);
+}
+
+TForm::~TForm()
+{
+    auto& forms = AllForms();
+    forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
+}
+
+const std::vector<TForm*>& TForm::Forms()
+{
+    return AllForms();
+}
+
+void TForm::SetClientSize(QSize designed, bool fixed)
+{
+    designedClient_ = designed;
+    fixedSize_ = fixed;
+    if (fixed)
+        setFixedSize(Scaled(designed));
+    else
+        resize(Scaled(designed));
+    scroller_->setGeometry(rect());
+    FitClient();
+}
+
+void TForm::resizeEvent(QResizeEvent* event)
+{
+    scroller_->setGeometry(rect());
+    FitClient();
+    QWidget::resizeEvent(event);
+}
+
+void TForm::FitClient()
+{
+    const QSize want = Scaled(designedClient_);
+    QSize room = scroller_->maximumViewportSize();
+    // A scroll bar for one direction takes room from the other.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller_);
+    const bool wide = want.width() > room.width();
+    const bool tall = want.height() > room.height();
+    if (wide)
+        room.rheight() -= bar;
+    if (tall)
+        room.rwidth() -= bar;
+    client_->resize(want.expandedTo(room));
+    if (OnClientResize)
+        OnClientResize();
+}
+
+void TForm::RecordDesign()
+{
+    if (recorded_)
+        return;
+    recorded_ = true;
+    for (QWidget* w : client_->findChildren<QWidget*>()) {
+        // Our controls are named; Qt's own parts of a control are laid out
+        // by that control, and the pages of the tab control by the tab
+        // control.
+        if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")) ||
+            qobject_cast<QStackedWidget*>(w->parentWidget()))
+            continue;
+        const auto* label = qobject_cast<QLabel*>(w);
+        design_.push_back({w, w->geometry(), w->testAttribute(Qt::WA_SetFont), w->font(),
+                           label && !label->wordWrap() && label->pixmap().isNull()});
+    }
+}
+
+QRect TForm::DesignedGeometry(const QWidget* control) const
+{
+    for (const Design& d : design_)
+        if (d.control == control)
+            return d.geometry;
+    return control->geometry();
+}
+
+void TForm::ApplyZoom()
+{
+    RecordDesign();
+    setFont(PixelFont(ScaledFontPixels(11)));
+    for (const Design& d : design_) {
+        QWidget* w = d.control;
+        if (!w)
+            continue;
+        if (d.ownFont) {
+            QFont font = d.font;
+            if (font.pixelSize() > 0)
+                font.setPixelSize(ScaledFontPixels(font.pixelSize()));
+            else
+                font.setPointSizeF(d.font.pointSizeF() * ZoomFactor());
+            w->setFont(font);
+        }
+        QRect g = Scaled(d.geometry);
+        // Text does not grow exactly with the zoom (hinting): a one-line
+        // label keeps at least the room its text needs.
+        if (d.fitsText)
+            g.setSize(g.size().expandedTo(w->sizeHint()));
+        w->setGeometry(g);
+        if (auto* zoomable = dynamic_cast<Zoomable*>(w))
+            zoomable->ZoomChanged();
+    }
+    // The designed client size times the zoom, as far as the screen allows;
+    // a size the person set by hand is replaced.
+    QSize size = Scaled(designedClient_);
+    if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
+        const QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize(0, 0);
+        size = size.boundedTo(s->availableGeometry().size() - frame);
+    }
+    if (fixedSize_)
+        setFixedSize(size);
+    else
+        resize(size);
+    scroller_->setGeometry(QRect(QPoint(0, 0), size));
+    FitClient();
+    KeepOnScreen();
+}
+
+QRect DesignedGeometryOf(const QWidget* control)
+{
+    for (const QWidget* w = control; w; w = w->parentWidget())
+        if (auto* form = dynamic_cast<const TForm*>(w))
+            return form->DesignedGeometry(control);
+    return control->geometry();
+}
+
+void TForm::KeepOnScreen()
+{
+    QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s || !isVisible())
+        return;
+    const QRect area = s->availableGeometry();
+    const QSize frameExtra = frameGeometry().size() - geometry().size();
+    const QRect frame(frameGeometry().topLeft(), size() + frameExtra);
+    QPoint p = frame.topLeft();
+    if (frame.right() > area.right())
+        p.setX(std::max(area.left(), area.right() + 1 - frame.width()));
+    if (frame.bottom() > area.bottom())
+        p.setY(std::max(area.top(), area.bottom() + 1 - frame.height()));
+    if (p != frame.topLeft())
+        move(p);
 }
 
 void TForm::SetFormVisible(bool visible)
@@ -75,6 +240,10 @@ void TForm::showEvent(QShowEvent* event)
             if (s)
                 move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
         }
+        QWidget::showEvent(event);
+        // A zoomed window may not fit at its designed place.
+        KeepOnScreen();
+        return;
     }
     QWidget::showEvent(event);
 }

@@ -2,10 +2,16 @@
 
 // The top-level window of the program's three windows.
 
+#include <QFont>
 #include <QPoint>
+#include <QPointer>
+#include <QRect>
 #include <QWidget>
 
 #include <functional>
+#include <vector>
+
+class QScrollArea;
 
 namespace tk {
 
@@ -15,26 +21,80 @@ namespace tk {
 // makes it the active window; on a visible window it changes nothing: it
 // neither opens a second window nor brings this one to the front or
 // activates it.
+//
+// Its controls are placed on Client(), in designed pixels. At a zoom the
+// form lays them out again, scaled, and takes its designed client size
+// times the zoom, as far as the screen allows; where the screen is too
+// small, Client() scrolls inside the window.
 class TForm : public QWidget {
 public:
     enum class Position { Designed, ScreenCenter };
     TForm(Position position, QPoint designedPos = {});
+    ~TForm() override;
+    TForm(const TForm&) = delete;
+    TForm& operator=(const TForm&) = delete;
+
     void SetFormVisible(bool visible);
+    // The area inside the window's frame, as designed at 100 %; with fixed,
+    // the person cannot resize the window (a dialog border).
+    void SetClientSize(QSize designed, bool fixed = false);
+    QSize DesignedClientSize() const { return designedClient_; }
+    // What the controls are placed on.
+    QWidget* Client() const { return client_; }
+
     // Runs once, just before the window is first shown: work that only a
     // shown window needs waits here rather than slowing the program's start.
     std::function<void()> OnFirstShow;
     // Called when another window of this program takes the focus from this
     // one; switching to another program does not call it.
     std::function<void()> OnDeactivate;
+    // Called when the client area changed its size (the window was resized
+    // or zoomed), for controls that span it.
+    std::function<void()> OnClientResize;
+
+    // Every form of the program, for the zoom.
+    static const std::vector<TForm*>& Forms();
+    // Notes the designed place, size and font of every control, once, while
+    // the zoom is still 100 %.
+    void RecordDesign();
+    // Lays the window out again at the zoom now.
+    void ApplyZoom();
+    // The control's designed place; its place now for a control the form
+    // did not record.
+    QRect DesignedGeometry(const QWidget* control) const;
 
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    struct Design {
+        QPointer<QWidget> control;
+        QRect geometry;
+        bool ownFont;
+        QFont font;
+        bool fitsText; // a label: never narrower than its text
+    };
+    // Sizes the client to at least the designed size and the room the
+    // window gives it.
+    void FitClient();
+    // Moves the window up and left as far as needed to lie on the screen.
+    void KeepOnScreen();
+
     Position position_;
     QPoint designedPos_;
     bool placed_ = false;
+    QScrollArea* scroller_;
+    QWidget* client_;
+    QSize designedClient_;
+    bool fixedSize_ = false;
+    bool recorded_ = false;
+    std::vector<Design> design_;
 };
+
+// A control's designed place: what its form recorded, or its place now
+// while the zoom has never changed.
+QRect DesignedGeometryOf(const QWidget* control);
 
 } // namespace tk

@@ -22,9 +22,9 @@ THinweise::THinweise() : tk::TForm(Position::Designed, QPoint(192, 107))
     setWindowTitle(QStringLiteral("Hinweise"));
     setAccessibleName(QStringLiteral("Hinweise"));
     // Outer size 544 x 375 with a sizeable frame.
-    resize(528, 336);
+    SetClientSize(QSize(528, 336));
 
-    MemoHilfe = tk::Named(new QPlainTextEdit(this), QStringLiteral("MemoHilfe"), QStringLiteral("Hinweise"));
+    MemoHilfe = tk::Named(new QPlainTextEdit(Client()), QStringLiteral("MemoHilfe"), QStringLiteral("Hinweise"));
     MemoHilfe->setGeometry(8, 40, 433, 281);
     MemoHilfe->setReadOnly(true);
     MemoHilfe->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -32,7 +32,7 @@ THinweise::THinweise() : tk::TForm(Position::Designed, QPoint(192, 107))
     MemoHilfe->setFocusPolicy(Qt::ClickFocus);
     MemoHilfe->setPlainText(HelpText());
 
-    BitBtn1 = tk::MakeCloseButton(this, QStringLiteral("BitBtn1"), QRect(448, 48, 75, 25));
+    BitBtn1 = tk::MakeCloseButton(Client(), QStringLiteral("BitBtn1"), QRect(448, 48, 75, 25));
     BitBtn1->setFocusPolicy(Qt::ClickFocus);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
 

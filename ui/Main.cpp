@@ -9,19 +9,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QTextBlockFormat>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <QTimer>
 
 TFormMain* FormMain = nullptr;
-
-void TFormMain::resizeEvent(QResizeEvent* event)
-{
-    // The toolbar spans the window; everything else keeps its place and size.
-    ToolBarMain->setGeometry(0, 0, width(), 29);
-    tk::TForm::resizeEvent(event);
-}
 
 bool TFormMain::eventFilter(QObject* watched, QEvent* event)
 {
@@ -170,7 +160,7 @@ void TFormMain::ClearImage(tk::TImage* Image)
 {
     tk::TCanvas* canvas = Image->Canvas();
     canvas->Brush.Color = tk::clBtnFace;
-    canvas->FillRect(QRect(0, 0, Image->width(), Image->height()));
+    canvas->FillRect(QRect(0, 0, Image->Width(), Image->Height()));
 }
 
 void TFormMain::DrawSignalPath()
@@ -188,9 +178,9 @@ void TFormMain::DrawSignalPath()
         if (Forward)
             ClearImage(Image);
         const int y1 = RowCentre(FromRow);
-        const int x = Forward ? Image->width() / 2 - 2 : Image->width() / 2 + 2;
+        const int x = Forward ? Image->Width() / 2 - 2 : Image->Width() / 2 + 2;
         const int y2 = RowCentre(ToRow);
-        const int xEnd = Image == ImageReflektor ? 0 : Image->width();
+        const int xEnd = Image == ImageReflektor ? 0 : Image->Width();
         tk::TCanvas* canvas = Image->Canvas();
         canvas->Pen.Color = tk::clBlack;
         canvas->Pen.Width = 2;
@@ -275,32 +265,6 @@ void Inform(const QString& text)
     tk::MessageDlg(text, tk::TMsgDlgType::Information);
 }
 
-// Pixels from one line of the memo to the next. The longest explanation (a
-// first block of three wide characters with three-digit codes, coded to ten
-// digits) wraps to 13 lines; at the font's own spacing of 13 px they need
-// 169 px, more than the 163 px inside the frame and margins, and the last
-// sentence hid behind a scroll bar. 12 px, a quarter pixel under the font's
-// height, still keeps the accents of one line clear of the descenders of the
-// line above. 13 lines take 156 px, and since the spacing is fixed in pixels
-// it stays so whatever another desktop's font settings make of the font's
-// height; wider glyphs there would have to take 7 px from every line before
-// that text wrapped to a 14th.
-constexpr int kMemoLineHeight = 12;
-
-// Shows an explanation in the memo with every line kMemoLineHeight apart.
-void ShowExplanation(QTextEdit* memo, const QString& text)
-{
-    // The text goes in with its line height already set: laid out once at
-    // the font's spacing it would not fit, the scroll bar would appear, and
-    // the lines, now rewrapped to the narrower width, would keep it there.
-    memo->clear();
-    QTextBlockFormat lines;
-    lines.setLineHeight(kMemoLineHeight, QTextBlockFormat::FixedHeight);
-    QTextCursor cursor(memo->document());
-    cursor.setBlockFormat(lines);
-    cursor.insertText(text);
-}
-
 } // namespace
 
 void TFormMain::SpeedButtonSchluesselClick()
@@ -313,7 +277,7 @@ void TFormMain::SpeedButtonSchluesselClick()
     EditM->setText(QString::number(RivestEngine->M));
     EditS->setText(QString::number(RivestEngine->S));
     KeyCreated = true;
-    ShowExplanation(Memo, QStringLiteral("Der Empfänger wählt die Primzahlen p und q, bestimmt m = p*q,")
+    Memo->SetLines(QStringLiteral("Der Empfänger wählt die Primzahlen p und q, bestimmt m = p*q,")
                           + QStringLiteral(" ein zu (p-1)*(q-1) teilerfremdes t und ein s mit der Eigenschaft,")
                           + QStringLiteral(" dass t*s bei der Division durch (p-1)*(q-1) den Rest 1 lässt.")
                           + QStringLiteral(" Der Empfänger veröffentlicht m und s."));
@@ -358,7 +322,7 @@ void TFormMain::SpeedButtonCodierenClick()
     const EncodeResult r = RivestEngine->Encode(bytes.bytes);
     EditCodiert->setText(FromWindows1252(r.CodeString));
     EditCodiert->setCursorPosition(0); // show the first code, which the memo explains
-    ShowExplanation(Memo, QStringLiteral("Für den ersten Nachrichtenblock = \"") + FromWindows1252(r.FirstBlock)
+    Memo->SetLines(QStringLiteral("Für den ersten Nachrichtenblock = \"") + FromWindows1252(r.FirstBlock)
                           + QStringLiteral("\" sei das Verfahren erläutert:")
                           + QStringLiteral(" Jeder Buchstabe dieses Blocks wird durch seinen ASCII-Code ersetzt. ")
                           + QStringLiteral("Man erhält \"") + FromWindows1252(r.FirstDigits)
@@ -379,7 +343,7 @@ void TFormMain::SpeedButtonDecodierenClick()
     const DecodeResult r = RivestEngine->Decode(code.toStdString());
     EditDecodiert->setText(FromWindows1252(r.DecodedText));
     EditDecodiert->setCursorPosition(0);
-    ShowExplanation(Memo, QStringLiteral("Für den ersten codierten Block = \"") + FromWindows1252(r.FirstCode)
+    Memo->SetLines(QStringLiteral("Für den ersten codierten Block = \"") + FromWindows1252(r.FirstCode)
                           + QStringLiteral("\" sei die Decodierung erläutert: Dieser Block wird mit t potenziert")
                           + QStringLiteral(" und das Ergebnis modulo m berechnet. Man erhält \"") + FromWindows1252(r.FirstNumber)
                           + QStringLiteral("\". Dies ist eine Folge von ASCII-Codes. Der zugehörige Nachrichtenblock")

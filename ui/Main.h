@@ -65,7 +65,7 @@ public:
     QLineEdit* EditCodiert;
     QLabel* LabelDecodiert;
     QLineEdit* EditDecodiert;
-    QTextEdit* Memo;
+    tk::TMemo* Memo;
     tk::TSpeedButton* SpeedButtonSchluessel;
     tk::TSpeedButton* SpeedButtonCodieren;
     tk::TSpeedButton* SpeedButtonDecodieren;
@@ -126,7 +126,6 @@ protected:
     // Letters typed on the computer keyboard while the rotor page shows work
     // the on-screen keys.
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -68,11 +68,11 @@ TFormMain::TFormMain() : tk::TForm(Position::Designed, QPoint(114, 229))
     setWindowTitle(kProgramTitle);
     setAccessibleName(kProgramTitle);
     // Outer size 755 x 577 with a sizeable frame: 739 x 538 inside it.
-    resize(739, 538);
+    SetClientSize(QSize(739, 538));
 
     CreateToolBar();
 
-    PageControl = tk::Named(new QTabWidget(this), QStringLiteral("PageControl"), QStringLiteral("Seiten"));
+    PageControl = tk::Named(new QTabWidget(Client()), QStringLiteral("PageControl"), QStringLiteral("Seiten"));
     PageControl->setGeometry(24, 32, 689, 481);
     PageControl->setFocusPolicy(Qt::TabFocus);
     TabSheetEnigma = tk::Named(new QWidget, QStringLiteral("TabSheetEnigma"), QStringLiteral("Enigma ohne Steckbrett"));
@@ -94,8 +94,10 @@ TFormMain::TFormMain() : tk::TForm(Position::Designed, QPoint(114, 229))
 
 void TFormMain::CreateToolBar()
 {
-    ToolBarMain = tk::Named(new QFrame(this), QStringLiteral("ToolBarMain"), QStringLiteral("Werkzeugleiste"));
-    ToolBarMain->setGeometry(0, 0, width(), 29);
+    ToolBarMain = tk::Named(new QFrame(Client()), QStringLiteral("ToolBarMain"), QStringLiteral("Werkzeugleiste"));
+    ToolBarMain->setGeometry(0, 0, 739, 29);
+    // The toolbar spans the window; everything else keeps its place and size.
+    OnClientResize = [this] { ToolBarMain->setGeometry(0, 0, Client()->width(), tk::Scaled(29)); };
     SpeedButtonInfo = MakeSpeedButton(ToolBarMain, QStringLiteral("SpeedButtonInfo"), QRect(0, 2, 23, 22),
                                       QStringLiteral(":/glyphs/info.bmp"), QStringLiteral("Autor"));
     SpeedButtonHelp = MakeSpeedButton(ToolBarMain, QStringLiteral("SpeedButtonHelp"), QRect(23, 2, 23, 22),
@@ -236,15 +238,20 @@ void TFormMain::CreateRivestPage()
 
     // A rich text view only because it honours a fixed line height (see
     // ShowExplanation); the memo holds plain text and is never edited.
-    Memo = tk::Named(new QTextEdit(page), QStringLiteral("Memo"), QStringLiteral("Erläuterung"));
+    // Pixels from one line of the memo to the next. The longest explanation
+    // (a first block of three wide characters with three-digit codes, coded
+    // to ten digits) wraps to 13 lines; at the font's own spacing of 13 px
+    // they need 169 px, more than the 163 px inside the frame and margins,
+    // and the last sentence hid behind a scroll bar. 12 px, a quarter pixel
+    // under the font's height, still keeps the accents of one line clear of
+    // the descenders of the line above. 13 lines take 156 px, and since the
+    // spacing is fixed in pixels it stays so whatever another desktop's font
+    // settings make of the font's height; wider glyphs there would have to
+    // take 7 px from every line before that text wrapped to a 14th. Narrow
+    // margins, as a classic memo has; should a text ever be longer, a scroll
+    // bar appears rather than hiding it.
+    Memo = tk::Named(new tk::TMemo(page, 12, 2), QStringLiteral("Memo"), QStringLiteral("Erläuterung"));
     Memo->setGeometry(16, 259, 225, 169);
-    Memo->setReadOnly(true);
-    Memo->setAcceptRichText(false);
-    Memo->setUndoRedoEnabled(false);
-    Memo->setLineWrapMode(QTextEdit::WidgetWidth);
-    // Narrow margins, as a classic memo has, so the longest explanation fits;
-    // should a text ever be longer, a scroll bar appears rather than hiding it.
-    Memo->document()->setDocumentMargin(2);
     Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo->setFocusPolicy(Qt::ClickFocus);

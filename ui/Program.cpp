@@ -6,6 +6,7 @@
 #include "UnitAbout.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QIcon>
 #include <QPixmap>
 #include <QLibraryInfo>
@@ -13,6 +14,7 @@
 #include <QStyleFactory>
 #include <QTranslator>
 
+#include <algorithm>
 #include <exception>
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
@@ -37,6 +39,36 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
     return true;
 }
 
+bool ReadCommandLine(const QStringList& arguments, CommandLine& result, QString& error)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption zoom(QStringLiteral("zoom"),
+                                  QStringLiteral("Startet mit dieser Vergrößerung in Prozent (100 bis 300)."),
+                                  QStringLiteral("Prozent"));
+    parser.addOption(zoom);
+    if (!parser.parse(arguments)) {
+        error = parser.errorText();
+        return false;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        error = QStringLiteral("Unbekanntes Argument „%1“.").arg(parser.positionalArguments().constFirst());
+        return false;
+    }
+    if (parser.isSet(zoom)) {
+        // A whole number, written plainly: no sign, blank or fraction.
+        const QString value = parser.value(zoom);
+        bool ok = !value.isEmpty() && std::all_of(value.begin(), value.end(), [](QChar c) { return c.isDigit(); });
+        const int percent = ok ? value.toInt(&ok) : 0;
+        if (!ok || percent < tk::kZoomMin || percent > tk::kZoomMax) {
+            error = QStringLiteral("--zoom erwartet eine ganze Zahl von %1 bis %2, nicht „%3“.")
+                        .arg(QString::number(tk::kZoomMin), QString::number(tk::kZoomMax), value);
+            return false;
+        }
+        result.zoom = percent;
+    }
+    return true;
+}
+
 void InitialiseApplication(QApplication& app)
 {
     QApplication::setApplicationName(QStringLiteral("enigma-rivest"));
@@ -51,9 +83,11 @@ void InitialiseApplication(QApplication& app)
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
 
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Fusion looks the same on every desktop; the zoom's style lets its
+    // measures grow with the zoom.
+    tk::InstallZoom(app);
     tk::LoadShippedFonts();
-    QApplication::setFont(tk::PixelFont(11));
+    QApplication::setFont(tk::PixelFont(tk::ScaledFontPixels(11)));
 }
 
 void CreateForms()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QStringList>
 
 // The program's application object. It is also the one place where every
 // event enters the program: should a handler ever let an exception escape
@@ -12,6 +13,15 @@ public:
     TApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 };
+
+// What the command line asks for.
+struct CommandLine {
+    int zoom = 100; // percent
+};
+// Reads the program's arguments (the first is the program's name; Qt has
+// taken its own options out already). Returns false with a message for the
+// person when they are not understood.
+bool ReadCommandLine(const QStringList& arguments, CommandLine& result, QString& error);
 
 // Prepares the application object as every window expects it: the shipped
 // fonts, a style that looks the same on every desktop, and Qt's German texts

@@ -68,8 +68,8 @@ public:
 } // namespace
 
 TStringGrid::TStringGrid(QWidget* parent, int colCount, int rowCount, int colWidth, int rowHeight, int gridLineWidth)
-    : QTableView(parent), model_(new StringGridModel(this, colCount, rowCount)), rowHeight_(rowHeight),
-      lineWidth_(gridLineWidth)
+    : QTableView(parent), model_(new StringGridModel(this, colCount, rowCount)), colWidth_(colWidth),
+      rowHeight_(rowHeight), lineWidth_(gridLineWidth)
 {
     setModel(model_);
     setItemDelegate(new StringGridDelegate(this));
@@ -91,6 +91,12 @@ TStringGrid::TStringGrid(QWidget* parent, int colCount, int rowCount, int colWid
     setLineWidth(2);
     setShowGrid(true);
     setWordWrap(false);
+}
+
+void TStringGrid::ZoomChanged()
+{
+    horizontalHeader()->setDefaultSectionSize(Scaled(colWidth_ + lineWidth_));
+    verticalHeader()->setDefaultSectionSize(Scaled(rowHeight_ + lineWidth_));
 }
 
 QString TStringGrid::Cell(int col, int row) const

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTableView>
 
+#include "Zoom.h"
+
 namespace tk {
 
 class StringGridModel;
@@ -12,17 +14,18 @@ class StringGridModel;
 // A read-only grid of texts with one fixed (header-style) first column. A
 // view on a small model of its own, painted by a plain delegate: the rotor
 // tables repaint at every key press, and this keeps that cheap.
-class TStringGrid : public QTableView {
+class TStringGrid : public QTableView, public Zoomable {
 public:
     TStringGrid(QWidget* parent, int colCount, int rowCount, int colWidth, int rowHeight, int gridLineWidth);
     QString Cell(int col, int row) const;
     void SetCell(int col, int row, const QString& text);
     int DefaultRowHeight() const { return rowHeight_; }
     int GridLineWidth() const { return lineWidth_; }
+    void ZoomChanged() override;
 
 private:
     StringGridModel* model_;
-    int rowHeight_, lineWidth_;
+    int colWidth_, rowHeight_, lineWidth_;
 };
 
 } // namespace tk

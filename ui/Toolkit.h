@@ -7,8 +7,10 @@
 //   StringGrid.h  the rotor tables' string grid
 //   Controls.h    speed buttons, edit fields, labels, close buttons
 //   TextField.h   the rotor page's read-only message fields
+//   Memo.h        a read-only memo with lines a fixed distance apart
 //   Form.h        the top-level window
 //   Dialogs.h     modal dialogs and the hand-over of addresses (test seams)
+//   Zoom.h        the zoom of every window, its keys and its steps
 // Geometry is given in pixels at 96 dots per inch; Qt's device-independent
 // pixels scale it on dense screens.
 
@@ -17,5 +19,7 @@
 #include "Controls.h"
 #include "Dialogs.h"
 #include "Form.h"
+#include "Memo.h"
 #include "StringGrid.h"
 #include "TextField.h"
+#include "Zoom.h"

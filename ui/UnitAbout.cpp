@@ -45,9 +45,9 @@ TAboutBox::TAboutBox() : tk::TForm(Position::ScreenCenter)
     // A dialog border: fixed size, no minimise or maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(503, 432);
+    SetClientSize(QSize(503, 432), true);
 
-    Panel1 = tk::Named(new QFrame(this), QStringLiteral("Panel1"), QStringLiteral("Programminformation"));
+    Panel1 = tk::Named(new QFrame(Client()), QStringLiteral("Panel1"), QStringLiteral("Programminformation"));
     Panel1->setGeometry(8, 8, 401, 273);
     Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Panel1->setFocusPolicy(Qt::NoFocus);
@@ -80,7 +80,7 @@ TAboutBox::TAboutBox() : tk::TForm(Position::ScreenCenter)
     Label1 = PanelLabel(Panel1, QStringLiteral("Label1"), QRect(8, 224, 151, 26), QString(), QStringLiteral("Zusatz"));
     Label1->setWordWrap(true);
 
-    BitBtnSchliessen = tk::MakeCloseButton(this, QStringLiteral("BitBtnSchliessen"), QRect(16, 304, 89, 25));
+    BitBtnSchliessen = tk::MakeCloseButton(Client(), QStringLiteral("BitBtnSchliessen"), QRect(16, 304, 89, 25));
     BitBtnSchliessen->setFocusPolicy(Qt::StrongFocus);
     connect(BitBtnSchliessen, &QPushButton::clicked, this, [this] { BitBtnSchliessenClick(); });
 

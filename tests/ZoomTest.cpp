@@ -1,0 +1,388 @@
+// The zoom from 100 % to 300 %: its keys and steps, every control scaled and
+// nothing cut off at any step, drawings that survive a change, the windows
+// on the screen, and the command-line option.
+//
+// Run on the offscreen platform with a screen given by a configuration file
+// (tests/offscreen-*.json): a large one, on which every step fits, and a
+// laptop's 1366 x 768, on which the larger steps must scroll.
+#include "UiTestSupport.h"
+#include "Hilfe.h"
+#include "UnitAbout.h"
+#include "UnitEnigma.h"
+
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QProxyStyle>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QWheelEvent>
+
+namespace {
+
+QList<int> Steps()
+{
+    return QList<int>(tk::kZoomSteps.begin(), tk::kZoomSteps.end());
+}
+
+// Room for the main window at 300 %, with its frame.
+bool ScreenHoldsEveryStep()
+{
+    const QSize area = QGuiApplication::primaryScreen()->availableGeometry().size();
+    return area.width() >= 739 * 3 + 20 && area.height() >= 538 * 3 + 40;
+}
+
+void SendWheel(QWidget* to, int delta, Qt::KeyboardModifiers modifiers)
+{
+    const QPointF at(to->width() / 2.0, to->height() / 2.0);
+    QWheelEvent wheel(at, to->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(to, &wheel);
+}
+
+// Every named control lies within its parent, and no one-line label is
+// narrower than its text.
+QStringList CutOff(QWidget* root)
+{
+    QStringList cut;
+    for (QWidget* w : root->findChildren<QWidget*>()) {
+        if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")) || !w->isVisibleTo(root))
+            continue;
+        QWidget* parent = w->parentWidget();
+        if (parent && !qobject_cast<QStackedWidget*>(parent) && !parent->rect().contains(w->geometry()))
+            cut << w->objectName() + " outside " + parent->objectName();
+        if (auto* label = qobject_cast<QLabel*>(w); label && !label->wordWrap() && label->pixmap().isNull())
+            if (label->width() < label->sizeHint().width() || label->height() < label->sizeHint().height())
+                cut << w->objectName() + " narrower than its text";
+    }
+    return cut;
+}
+
+// The dark pixels a person sees of a widget inside a rectangle (widget
+// pixels).
+int DarkPixels(QWidget* w, const QRect& area)
+{
+    const QImage image = w->grab().toImage();
+    const qreal dpr = image.devicePixelRatio();
+    int dark = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(int(x * dpr), int(y * dpr));
+            if (c.red() < 80 && c.green() < 80 && c.blue() < 80)
+                ++dark;
+        }
+    return dark;
+}
+
+QColor SeenAt(QWidget* w, QPoint at)
+{
+    const QImage image = w->grab().toImage();
+    const qreal dpr = image.devicePixelRatio();
+    return image.pixelColor(int(at.x() * dpr), int(at.y() * dpr));
+}
+
+} // namespace
+
+class ZoomTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ProgramWindows> windows_;
+
+private slots:
+    void initTestCase() { InitialiseTestApplication(); }
+
+    void init()
+    {
+        tk::SetZoom(100);
+        windows_ = std::make_unique<ProgramWindows>();
+        FormMain->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(FormMain));
+    }
+
+    void cleanup()
+    {
+        windows_.reset();
+        tk::SetZoom(100);
+    }
+
+    void keysStepThroughTheSteps()
+    {
+        QWidget* focus = FormMain->EditLampen;
+        focus->setFocus();
+        QList<int> seen;
+        for (int n = 0; n < 8; ++n) {
+            QTest::keyClick(focus, Qt::Key_Plus, Qt::ControlModifier);
+            seen << tk::ZoomPercent();
+        }
+        QCOMPARE(seen, (QList<int>{125, 150, 175, 200, 250, 300, 300, 300}));
+        seen.clear();
+        for (int n = 0; n < 7; ++n) {
+            QTest::keyClick(focus, Qt::Key_Minus, Qt::ControlModifier);
+            seen << tk::ZoomPercent();
+        }
+        QCOMPARE(seen, (QList<int>{250, 200, 175, 150, 125, 100, 100}));
+
+        struct Key {
+            const char* what;
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            int from, to;
+        };
+        const Key keys[] = {
+            {"Ctrl+=", Qt::Key_Equal, Qt::ControlModifier, 100, 125},
+            {"keypad plus", Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, 125, 150},
+            {"Ctrl+Shift+= (plus on US keyboards)", Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, 150, 175},
+            {"keypad minus", Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier, 175, 150},
+            {"Ctrl+0", Qt::Key_0, Qt::ControlModifier, 150, 100},
+            {"plus without Ctrl", Qt::Key_Plus, Qt::NoModifier, 100, 100},
+            {"Alt+Ctrl+plus", Qt::Key_Plus, Qt::ControlModifier | Qt::AltModifier, 100, 100},
+        };
+        for (const Key& k : keys) {
+            tk::SetZoom(k.from);
+            QTest::keyClick(focus, k.key, k.modifiers);
+            QVERIFY2(tk::ZoomPercent() == k.to, k.what);
+        }
+        // A zoom between the steps goes to the next step.
+        tk::SetZoom(160);
+        QTest::keyClick(focus, Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(tk::ZoomPercent(), 175);
+        tk::SetZoom(160);
+        QTest::keyClick(focus, Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(tk::ZoomPercent(), 150);
+        // The keys work on every window of the program.
+        tk::SetZoom(100);
+        Click(FormMain, "SpeedButtonHelp");
+        QVERIFY(QTest::qWaitForWindowActive(Hinweise));
+        QTest::keyClick(Hinweise->MemoHilfe, Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(tk::ZoomPercent(), 125);
+        QCOMPARE(Hinweise->MemoHilfe->font().pixelSize(), 13);
+        QCOMPARE(FormMain->EditLampen->font().pixelSize(), 13);
+    }
+
+    void ctrlWheelZoomsWhereverTheMouseIs()
+    {
+        // A read-only text would zoom its own font, the tab bar switch
+        // pages: the program's zoom comes first.
+        QWidget* places[] = {FormMain->Memo->viewport(), FormMain->PageControl->tabBar(), FormMain->EditTastatur};
+        for (QWidget* place : places) {
+            tk::SetZoom(100);
+            SendWheel(place, 120, Qt::ControlModifier);
+            QCOMPARE(tk::ZoomPercent(), 125);
+            SendWheel(place, -240, Qt::ControlModifier);
+            QCOMPARE(tk::ZoomPercent(), 100);
+            QCOMPARE(FormMain->PageControl->currentWidget(), FormMain->TabSheetEnigma);
+            QCOMPARE(FormMain->Memo->font().pixelSize(), 11);
+        }
+        // A touchpad's small steps add up to one notch.
+        for (int n = 0; n < 3; ++n)
+            SendWheel(FormMain->EditTastatur, 40, Qt::ControlModifier);
+        QCOMPARE(tk::ZoomPercent(), 125);
+        // Without Ctrl the wheel is the control's own.
+        SendWheel(FormMain->PageControl->tabBar(), -120, Qt::NoModifier);
+        QCOMPARE(tk::ZoomPercent(), 125);
+    }
+
+    void everythingScalesAndNothingIsCutOff_data()
+    {
+        QTest::addColumn<int>("percent");
+        for (int step : Steps())
+            QTest::addRow("%d %%", step) << step;
+    }
+
+    void everythingScalesAndNothingIsCutOff()
+    {
+        QFETCH(int, percent);
+        if (!ScreenHoldsEveryStep())
+            QSKIP("the screen is too small to hold every step");
+        Click(FormMain, "SpeedButtonHelp");
+        Click(FormMain, "SpeedButtonInfo");
+        tk::SetZoom(percent);
+        const double z = percent / 100.0;
+        // Designed client sizes times the zoom.
+        QCOMPARE(FormMain->size(), QSize(qRound(739 * z), qRound(538 * z)));
+        QCOMPARE(Hinweise->size(), QSize(qRound(528 * z), qRound(336 * z)));
+        QCOMPARE(AboutBox->size(), QSize(qRound(503 * z), qRound(432 * z)));
+        // Places, sizes and fonts.
+        QCOMPARE(FormMain->PageControl->geometry(), QRect(qRound(24 * z), qRound(32 * z), qRound(713 * z) - qRound(24 * z),
+                                                          qRound(513 * z) - qRound(32 * z)));
+        QCOMPARE(FormMain->SpeedButtonNeu->iconSize(), QSize(qRound(16 * z), qRound(16 * z)));
+        QCOMPARE(FormMain->EditTastatur->font().pixelSize(), int(11 * z + 1e-9));
+        QCOMPARE(FormMain->StringGridWalze1->rowHeight(0), qRound(16 * z));
+        QCOMPARE(FormMain->StringGridWalze1->columnWidth(0), qRound(24 * z));
+        QVERIFY(FormMain->StringGridWalze1->verticalScrollBar()->maximum() == 0);
+        // The style's measures grow too.
+        QCOMPARE(Hinweise->MemoHilfe->verticalScrollBar()->width(),
+                 qRound(qobject_cast<QProxyStyle*>(QApplication::style())->baseStyle()->pixelMetric(
+                            QStyle::PM_ScrollBarExtent) * z));
+
+        for (tk::TForm* form : {static_cast<tk::TForm*>(FormMain), static_cast<tk::TForm*>(Hinweise),
+                                static_cast<tk::TForm*>(AboutBox)}) {
+            const QStringList cut = CutOff(form);
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
+        }
+        QVERIFY(FormMain->LabelKonstellation->geometry().right() < FormMain->EditKonstellation->x());
+        // The help text without wrapped lines.
+        QPlainTextEdit* help = Hinweise->MemoHilfe;
+        for (QTextBlock b = help->document()->firstBlock(); b.isValid(); b = b.next())
+            QVERIFY2(b.layout()->lineCount() <= 1, qPrintable(b.text()));
+        // The memo's longest explanation without a scroll bar.
+        FormMain->PageControl->setCurrentWidget(FormMain->TabSheetPgP);
+        RandomState = 215392;
+        Click(FormMain, "SpeedButtonSchluessel");
+        FormMain->EditNachricht->setText(QStringLiteral("ŒŒŒ"));
+        Click(FormMain, "SpeedButtonCodieren");
+        QCOMPARE(FormMain->EditCodiert->text().section(' ', 0, 0).size(), 10);
+        QVERIFY(!FormMain->Memo->verticalScrollBar()->isVisible());
+        QVERIFY(FormMain->Memo->document()->size().height() <= FormMain->Memo->viewport()->height());
+        const QStringList cut = CutOff(FormMain);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
+    }
+
+    void drawingsSurviveAZoomChange()
+    {
+        TypeOnKeyboard(FormMain, "HAL");
+        tk::TTextField* field = FormMain->EditLampen;
+        field->setFocus();
+        field->setSelection(2, 1);
+        const char lamp = FormMain->LastLamp;
+        const Tenigma& e = *EnigmaEngine;
+        const int rowPitch = 16;
+        const int entry = (e.EntryRow1 - 1) * rowPitch + rowPitch / 2;
+        const QImage before = FormMain->ImageReflektor->grab().toImage();
+        tk::SetZoom(200);
+        QApplication::processEvents();
+
+        // The lit lamp: red, with its letter, at twice the size.
+        const int code = lamp;
+        const QRect cell = FormMain->DrawGridLampen->CellRect(code <= 'M' ? code - 65 : code - 78, code <= 'M' ? 0 : 1);
+        const QPoint inner = FormMain->DrawGridLampen->contentsRect().topLeft();
+        const QRect seenCell(inner + cell.topLeft() * 2, cell.size() * 2);
+        QCOMPARE(SeenAt(FormMain->DrawGridLampen, seenCell.topLeft() + QPoint(1, 1)), tk::clRed);
+        QCOMPARE(SeenAt(FormMain->DrawGridLampen, seenCell.bottomRight() - QPoint(1, 1)), tk::clRed);
+        QVERIFY(DarkPixels(FormMain->DrawGridLampen, seenCell) > 40);
+
+        // The signal path: the entry line of rotor 1 at twice its height,
+        // two pixels thick at 100 %, four now, and nothing above or below.
+        QWidget* image = FormMain->ImageWalze1;
+        QCOMPARE(image->size(), QSize(66, 850));
+        for (int y : {2 * entry - 2, 2 * entry - 1, 2 * entry, 2 * entry + 1})
+            QVERIFY2(DarkPixels(image, QRect(0, y, 10, 1)) == 10, qPrintable(QString::number(y)));
+        for (int y : {2 * entry - 4, 2 * entry + 3})
+            QVERIFY2(DarkPixels(image, QRect(0, y, 10, 1)) == 0, qPrintable(QString::number(y)));
+        QCOMPARE(FormMain->ImageWalze1->Canvas()->Pixel(3, entry), QColor(tk::clBlack));
+
+        // Texts, caret and selection.
+        QCOMPARE(FormMain->EditTastatur->text(), QStringLiteral("HAL"));
+        QCOMPARE(field->selectedText(), field->text().mid(1, 1));
+        QCOMPARE(field->cursorPosition(), 1);
+
+        // And back: the same pixels as before the zoom.
+        tk::SetZoom(300);
+        tk::SetZoom(100);
+        QCOMPARE(FormMain->ImageReflektor->grab().toImage(), before);
+        // The canvas keeps only what still shows: a new key's path
+        // replaces the old one.
+        const std::size_t kept = FormMain->ImageWalze1->Canvas()->KeptOperations();
+        TypeOnKeyboard(FormMain, "LO");
+        QCOMPARE(FormMain->ImageWalze1->Canvas()->KeptOperations(), kept);
+    }
+
+    void windowsStayOnTheScreen_data()
+    {
+        QTest::addColumn<int>("percent");
+        for (int step : Steps())
+            QTest::addRow("%d %%", step) << step;
+    }
+
+    void windowsStayOnTheScreen()
+    {
+        QFETCH(int, percent);
+        Click(FormMain, "SpeedButtonHelp");
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        tk::SetZoom(percent);
+        QApplication::processEvents();
+        for (tk::TForm* form : {static_cast<tk::TForm*>(FormMain), static_cast<tk::TForm*>(Hinweise)}) {
+            const QSize want = tk::Scaled(form->DesignedClientSize());
+            QVERIFY2(area.contains(form->frameGeometry()), qPrintable(form->objectName()));
+            QCOMPARE(form->size(), want.boundedTo(area.size() - (form->frameGeometry().size() - form->size())));
+            // Where the window is smaller than its content, the content
+            // scrolls, and the last control can be scrolled into view.
+            auto* scroller = form->findChild<QScrollArea*>();
+            QVERIFY(scroller);
+            const bool scrolls = want.width() > form->width() || want.height() > form->height();
+            QCOMPARE(scroller->verticalScrollBar()->isVisible() || scroller->horizontalScrollBar()->isVisible(),
+                     scrolls);
+            if (form == FormMain) {
+                scroller->ensureWidgetVisible(FormMain->EditLampenKopie);
+                const QRect seen = QRect(FormMain->EditLampenKopie->mapTo(scroller->viewport(), QPoint(0, 0)),
+                                         FormMain->EditLampenKopie->size());
+                QVERIFY(scroller->viewport()->rect().contains(seen));
+            }
+        }
+    }
+
+    void commandLine_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<QString>("error");
+        const QString range = QStringLiteral("--zoom erwartet eine ganze Zahl von 100 bis 300, nicht „%1“.");
+        QTest::newRow("none") << QStringList{} << 100 << QString();
+        QTest::newRow("200") << QStringList{"--zoom", "200"} << 200 << QString();
+        QTest::newRow("=300") << QStringList{"--zoom=300"} << 300 << QString();
+        QTest::newRow("between the steps") << QStringList{"--zoom", "133"} << 133 << QString();
+        QTest::newRow("100") << QStringList{"--zoom", "100"} << 100 << QString();
+        QTest::newRow("too small") << QStringList{"--zoom", "99"} << 100 << range.arg("99");
+        QTest::newRow("too large") << QStringList{"--zoom", "301"} << 100 << range.arg("301");
+        QTest::newRow("not a number") << QStringList{"--zoom", "groß"} << 100 << range.arg("groß");
+        QTest::newRow("fraction") << QStringList{"--zoom", "150.5"} << 100 << range.arg("150.5");
+        QTest::newRow("sign") << QStringList{"--zoom", "+150"} << 100 << range.arg("+150");
+        QTest::newRow("percent sign") << QStringList{"--zoom", "150%"} << 100 << range.arg("150%");
+        QTest::newRow("missing value") << QStringList{"--zoom"} << 100 << QStringLiteral("Nach '--zoom' fehlt der Wert.");
+        QTest::newRow("unknown option") << QStringList{"--zom", "2"} << 100 << QStringLiteral("Unbekannte Option 'zom'.");
+        QTest::newRow("argument") << QStringList{"datei.txt"} << 100 << QStringLiteral("Unbekanntes Argument „datei.txt“.");
+    }
+
+    void commandLine()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, zoom);
+        QFETCH(QString, error);
+        CommandLine read;
+        QString told;
+        const bool ok = ReadCommandLine(QStringList{"enigma-rivest"} + arguments, read, told);
+        QCOMPARE(ok, error.isEmpty());
+        QCOMPARE(told, error);
+        QCOMPARE(read.zoom, zoom);
+    }
+
+    void programRefusesABadZoomWithoutAWindow()
+    {
+        QProcess program;
+        program.start(QStringLiteral(ENIGMA_RIVEST_PROGRAM), {QStringLiteral("--zoom"), QStringLiteral("1000")});
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QVERIFY(program.exitCode() != 0);
+        QVERIFY(QString::fromUtf8(program.readAllStandardError())
+                    .contains(QStringLiteral("--zoom erwartet eine ganze Zahl von 100 bis 300, nicht „1000“.")));
+        QVERIFY(program.readAllStandardOutput().isEmpty());
+    }
+
+    void programStartsLarge()
+    {
+        QProcess program;
+        program.start(QStringLiteral(ENIGMA_RIVEST_PROGRAM), {QStringLiteral("--zoom"), QStringLiteral("200")});
+        QVERIFY(program.waitForStarted());
+        // Still running after a while: it started and waits for the person.
+        QVERIFY(!program.waitForFinished(1500));
+        program.kill();
+        program.waitForFinished();
+    }
+};
+
+UI_TEST_MAIN(ZoomTest)
+#include "ZoomTest.moc"
