@@ -155,6 +155,19 @@ class MonkeyTest : public QObject {
         case 14: case 15: case 16:
             ComputerKey(what);
             break;
+        case 17: {
+            // A zoom key now and then: nothing of what is on screen may
+            // change with it.
+            const int steps[] = {Qt::Key_Plus, Qt::Key_Minus, Qt::Key_0};
+            const auto key = Qt::Key(steps[Below(3)]);
+            what = "zoom key " + QKeySequence(key | Qt::ControlModifier).toString();
+            const QString typed = form_->EditTastatur->text();
+            const QString copy = form_->EditLampenKopie->text();
+            QTest::keyClick(form_, key, Qt::ControlModifier);
+            if (form_->EditTastatur->text() != typed || form_->EditLampenKopie->text() != copy)
+                failure_ = "a zoom key changed a message field";
+            break;
+        }
         }
     }
 
@@ -245,7 +258,11 @@ private slots:
         about_ = AboutBox;
     }
 
-    void cleanup() { windows_.reset(); }
+    void cleanup()
+    {
+        windows_.reset();
+        tk::SetZoom(100);
+    }
 
     void randomActionsKeepTheInvariants()
     {
@@ -258,7 +275,7 @@ private slots:
         dialogs_ = &dialogs;
         for (int n = 1; n <= actions; ++n) {
             QString what;
-            Act(Below(17), what);
+            Act(Below(18), what);
             QCoreApplication::processEvents();
             CheckInvariants();
             if (!failure_.isEmpty())

@@ -10,7 +10,11 @@
 #include "UnitAbout.h"
 #include "UnitEnigma.h"
 
+#include <QInputDialog>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <QProcess>
 #include <QProxyStyle>
 #include <QScreen>
@@ -289,6 +293,39 @@ private slots:
         const std::size_t kept = FormMain->ImageWalze1->Canvas()->KeptOperations();
         TypeOnKeyboard(FormMain, "LO");
         QCOMPARE(FormMain->ImageWalze1->Canvas()->KeptOperations(), kept);
+    }
+
+    void dialogsAndMessageBoxesZoomToo()
+    {
+        tk::SetZoom(200);
+        QList<int> fontPixels;
+        QList<int> okHeights;
+        QTimer driver;
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            fontPixels << modal->font().pixelSize();
+            for (auto* b : modal->findChildren<QPushButton*>())
+                if (b->text().remove('&') == QStringLiteral("OK"))
+                    okHeights << b->sizeHint().height();
+            if (auto* input = qobject_cast<QInputDialog*>(modal))
+                input->reject();
+            else if (auto* box = qobject_cast<QMessageBox*>(modal))
+                box->accept();
+        });
+        driver.start(10);
+        QString value = QStringLiteral("ABC");
+        tk::InputQuery(QStringLiteral("Walzenkonstellation festlegen"), QStringLiteral("Anfangskonstellation"), value);
+        tk::MessageDlg(QStringLiteral("Es wurde noch kein Schlüssel erzeugt"), tk::TMsgDlgType::Information);
+        driver.stop();
+        QCOMPARE(fontPixels, (QList<int>{22, 22}));
+        // Their buttons grew with the text.
+        QCOMPARE(okHeights.size(), 2);
+        QPushButton plain(QStringLiteral("OK"));
+        plain.setFont(tk::PixelFont(11));
+        for (int height : okHeights)
+            QVERIFY2(height >= plain.sizeHint().height() + 10, qPrintable(QString("%1 vs %2").arg(height).arg(plain.sizeHint().height())));
     }
 
     void windowsStayOnTheScreen_data()
