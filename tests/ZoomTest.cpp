@@ -357,7 +357,10 @@ private slots:
                 scroller->ensureWidgetVisible(FormMain->EditLampenKopie);
                 const QRect seen = QRect(FormMain->EditLampenKopie->mapTo(scroller->viewport(), QPoint(0, 0)),
                                          FormMain->EditLampenKopie->size());
-                QVERIFY(scroller->viewport()->rect().contains(seen));
+                // Its start at least; on a small screen it may be wider than
+                // the window.
+                QVERIFY(scroller->viewport()->rect().contains(seen.topLeft()));
+                QVERIFY(scroller->viewport()->rect().contains(seen.bottomLeft()));
             }
         }
     }
