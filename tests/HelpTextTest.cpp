@@ -6,6 +6,8 @@
 // the text must make are checked as well: leaving them out or getting their
 // figures wrong teaches something false.
 
+#include "ReferenceMath.h"
+
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -24,8 +26,8 @@
 
 namespace {
 
-using u64 = std::uint64_t;
-__extension__ typedef unsigned __int128 u128;
+using ref::u128;
+using ref::u64;
 
 constexpr std::size_t kLineCount = 62;
 
@@ -85,39 +87,7 @@ const StatedFact kStatedFacts[] = {
 };
 
 // ---------------------------------------------------------------- arithmetic
-
-bool isPrime(u64 n)
-{
-    if (n < 2)
-        return false;
-    for (u64 d = 2; d * d <= n; ++d)
-        if (n % d == 0)
-            return false;
-    return true;
-}
-
-u64 gcd(u64 a, u64 b)
-{
-    while (b != 0) {
-        const u64 r = a % b;
-        a = b;
-        b = r;
-    }
-    return a;
-}
-
-u64 powMod(u64 base, u64 exp, u64 mod)
-{
-    u128 result = 1 % mod;
-    u128 b = base % mod;
-    while (exp > 0) {
-        if (exp & 1)
-            result = result * b % mod;
-        b = b * b % mod;
-        exp >>= 1;
-    }
-    return static_cast<u64>(result);
-}
+// (Primality, greatest common divisor and modular powers: ReferenceMath.h.)
 
 std::string toString(u128 v)
 {
@@ -471,7 +441,7 @@ TEST(HelpText, ExampleKeysAreValid)
 
     for (const u64 prime : {k.p, k.q}) {
         EXPECT_TRUE(prime >= 10000 && prime <= 99999) << prime << " does not have five digits";
-        EXPECT_TRUE(isPrime(prime)) << prime << " is not prime";
+        EXPECT_TRUE(ref::IsPrime(prime)) << prime << " is not prime";
     }
     EXPECT_NE(k.p, k.q);
     EXPECT_EQ(k.m, k.p * k.q) << "m must be p*q";
@@ -486,7 +456,7 @@ TEST(HelpText, ExampleKeysAreValid)
 
     EXPECT_GT(k.t, 1u);
     EXPECT_LT(k.t, k.phi);
-    EXPECT_EQ(gcd(k.t, k.phi), 1u) << "t must be coprime to (p-1)*(q-1)";
+    EXPECT_EQ(ref::Gcd(k.t, k.phi), 1u) << "t must be coprime to (p-1)*(q-1)";
     EXPECT_GT(k.s, 0u);
     EXPECT_LT(k.s, k.phi);
     EXPECT_EQ(static_cast<u64>(u128(k.s) * k.t % k.phi), 1u) << "s*t must leave the remainder 1";
@@ -516,9 +486,9 @@ TEST(HelpText, GreetingIsEncryptedAndDecryptedCorrectly)
         const Power& dec = g.decryptions[i];
         EXPECT_EQ(std::to_string(enc.base), blocks[i]);
         EXPECT_LT(enc.base, k.m) << "every block must be smaller than m";
-        EXPECT_EQ(enc.result, powMod(enc.base, k.s, k.m)) << "code must be block^s mod m";
+        EXPECT_EQ(enc.result, ref::PowMod(enc.base, k.s, k.m)) << "code must be block^s mod m";
         EXPECT_EQ(dec.base, enc.result) << "Bob must decrypt the code Alice sent";
-        EXPECT_EQ(dec.result, powMod(dec.base, k.t, k.m)) << "block must be code^t mod m";
+        EXPECT_EQ(dec.result, ref::PowMod(dec.base, k.t, k.m)) << "block must be code^t mod m";
         EXPECT_EQ(dec.result, enc.base) << "decrypting must give the block back";
     }
 
@@ -590,7 +560,7 @@ TEST(HelpText, EveryNumberInTheRsaSectionIsAComputedValue)
     for (u64 code : g.codes)
         known.insert(toString(code));
     for (const std::string& block : blocks)
-        known.insert(toString(powMod(std::stoull(block), k.s, k.m)));
+        known.insert(toString(ref::PowMod(std::stoull(block), k.s, k.m)));
 
     const std::regex number(R"(\d+)");
     for (auto it = std::sregex_iterator(numbers.begin(), numbers.end(), number); it != std::sregex_iterator(); ++it)

@@ -1,37 +1,13 @@
 #include "RandomSource.h"
+#include "ReferenceMath.h"
 #include "UnitRivest.h"
 
 #include <gtest/gtest.h>
 
-#include <numeric>
 #include <string>
 #include <vector>
 
 namespace {
-
-// Checks written independently of the engine: full trial division and
-// unsigned 64-bit modular powers (every modulus here is below 2^31).
-bool IsPrimeRef(std::int64_t x)
-{
-    if (x < 2)
-        return false;
-    for (std::int64_t d = 2; d * d <= x; ++d)
-        if (x % d == 0)
-            return false;
-    return true;
-}
-
-std::int64_t ModPowRef(std::int64_t base, std::int64_t exponent, std::int64_t modulus)
-{
-    const auto mod = static_cast<std::uint64_t>(modulus);
-    std::uint64_t result = 1, b = static_cast<std::uint64_t>(base) % mod;
-    for (; exponent > 0; exponent >>= 1) {
-        if (exponent & 1)
-            result = result * b % mod;
-        b = b * b % mod;
-    }
-    return static_cast<std::int64_t>(result);
-}
 
 std::string CodesOf(const std::string& text)
 {
@@ -78,7 +54,7 @@ std::string ExpectedCodeString(const TRivest& key, const std::string& text, std:
         ++draws;
         const std::string block = text.substr(pos, len);
         EXPECT_GE(block.size(), 1u);
-        codes += std::to_string(ModPowRef(std::stoll(CodesOf(block)), key.s, key.m)) + " ";
+        codes += std::to_string(ref::PowMod(std::stoull(CodesOf(block)), key.s, key.m)) + " ";
         pos += len;
     } while (pos < text.size());
     RandomState = saved;
@@ -87,7 +63,7 @@ std::string ExpectedCodeString(const TRivest& key, const std::string& text, std:
 
 std::string CodeOf(const TRivest& key, std::int64_t blockNumber)
 {
-    return std::to_string(ModPowRef(blockNumber, key.s, key.m)) + " ";
+    return std::to_string(ref::PowMod(static_cast<std::uint64_t>(blockNumber), key.s, key.m)) + " ";
 }
 
 } // namespace
@@ -116,7 +92,7 @@ TEST(RivestKey, PropertiesOfManyKeys)
         EXPECT_EQ((std::vector<int>{k.P, k.Q, k.T, k.M, k.S}), (std::vector<int>{k.p, k.q, k.t, k.m, k.s}));
         EXPECT_NE(k.p, k.q);
         for (std::int32_t prime : {k.p, k.q}) {
-            EXPECT_TRUE(IsPrimeRef(prime)) << prime;
+            EXPECT_TRUE(ref::IsPrime(prime)) << prime;
             EXPECT_GT(prime, k.PrimeFloor);
             EXPECT_LT(prime, 1 << 15);
         }
@@ -126,7 +102,7 @@ TEST(RivestKey, PropertiesOfManyKeys)
         EXPECT_LT(k.m, 1 << 30);
         EXPECT_GE(k.t, 3);
         EXPECT_LT(k.t, phi);
-        EXPECT_EQ(std::gcd(std::int64_t{k.t}, phi), 1);
+        EXPECT_EQ(ref::Gcd(k.t, phi), 1u);
         EXPECT_GT(k.s, 0);
         EXPECT_LT(k.s, phi);
         EXPECT_EQ(std::int64_t{k.s} * k.t % phi, 1);
@@ -177,7 +153,7 @@ TEST(RivestKey, PowerMod)
     EXPECT_EQ(k.PowerMod(12345, -3, 97), 1);
     EXPECT_EQ(k.PowerMod(100, 1, 7), 2) << "exponent 1 gives base mod modulus";
     EXPECT_EQ(k.PowerMod(4, 13, 497), 445);
-    EXPECT_EQ(k.PowerMod(255255255, k.s, k.m), ModPowRef(255255255, k.s, k.m));
+    EXPECT_EQ(k.PowerMod(255255255, k.s, k.m), static_cast<std::int64_t>(ref::PowMod(255255255, k.s, k.m)));
     EXPECT_EQ(k.PowerMod(0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF), 0);
 }
 
