@@ -1,9 +1,11 @@
+#include "ExpectRefusal.h"
 #include "RandomSource.h"
 #include "ReferenceMath.h"
 #include "UnitRivest.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -143,7 +145,6 @@ TEST(RivestKey, IsPrimeAndGcd)
     EXPECT_EQ(Gcd(17, 5), 1);
     EXPECT_EQ(Gcd(5, 17), 1);
     EXPECT_EQ(Gcd(264320519, 16001), 16001);
-    EXPECT_THROW(Gcd(5, 0), std::invalid_argument);
 }
 
 TEST(RivestKey, PowerMod)
@@ -275,30 +276,36 @@ TEST(RivestDecode, AnotherKeyGivesOtherCharactersWithoutError)
     EXPECT_NE(decoded, "Geheime Botschaft");
 }
 
-TEST(RivestErrors, InputOutsideThePreconditionsThrowsNamingTheText)
+TEST(RivestErrors, InputOutsideThePreconditionsIsRefusedNamingIt)
 {
     TRivest k = KeyFrom(0);
-    EXPECT_THROW(k.Encode(""), std::invalid_argument);
-    const struct {
-        const char* code;
-        const char* named;
-    } cases[] = {
-        {" 123 ", "\"\""},
-        {"12  34 ", "\"\""},
-        {"12a ", "\"12a\""},
-        {"99999999999 ", "\"99999999999\""},
-        {"+5 ", "\"+5\""},
+    const TRivest key = k;
+    struct Refusal {
+        const char* name;
+        std::function<void()> action;
+        std::string named;
     };
-    for (const auto& c : cases) {
-        try {
-            k.Decode(c.code);
-            ADD_FAILURE() << "no error for \"" << c.code << "\"";
-        } catch (const std::invalid_argument& error) {
-            EXPECT_NE(std::string(error.what()).find(c.named), std::string::npos) << error.what();
-        }
+    const Refusal refusals[] = {
+        {"encode an empty message", [&] { k.Encode(""); }, "empty message"},
+        {"decode a leading blank", [&] { k.Decode(" 123 "); }, "\"\""},
+        {"decode two blanks", [&] { k.Decode("12  34 "); }, "\"\""},
+        {"decode a letter", [&] { k.Decode("12a "); }, "\"12a\""},
+        {"decode a group beyond 32 bits", [&] { k.Decode("99999999999 "); }, "\"99999999999\""},
+        {"decode a plus sign", [&] { k.Decode("+5 "); }, "\"+5\""},
+        {"decode a bad second group", [&] { k.Decode("7265 1x2 "); }, "\"1x2\""},
+        {"read an empty number", [] { StrToInt(""); }, "\"\""},
+        {"read a number one above the range", [] { StrToInt("2147483648"); }, "\"2147483648\""},
+        {"read a number with a letter", [] { StrToInt("12x"); }, "\"12x\""},
+        {"read a number with a blank", [] { StrToInt(" 12"); }, "\" 12\""},
+        {"gcd with divisor 0", [] { Gcd(5, 0); }, "zero divisor"},
+        {"power modulo 0", [&] { k.PowerMod(2, 3, 0); }, "modulus of 0"},
+        {"power modulo -7", [&] { k.PowerMod(2, 3, -7); }, "modulus of -7"},
+    };
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.name);
+        EXPECT_TRUE(RefusedNaming(r.action, r.named));
+        EXPECT_EQ((std::vector<int>{k.p, k.q, k.t, k.m, k.s}), (std::vector<int>{key.p, key.q, key.t, key.m, key.s}));
     }
-    EXPECT_THROW(StrToInt(""), std::invalid_argument);
     EXPECT_EQ(StrToInt("-2147483648"), INT32_MIN);
-    EXPECT_THROW(StrToInt("2147483648"), std::invalid_argument);
     EXPECT_EQ(IntToStr(-42), "-42");
 }
