@@ -8,6 +8,7 @@
 
 #include "ReferenceMath.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -349,23 +350,107 @@ std::vector<std::string> expectedBlocks(const Greeting& g)
 
 // ------------------------------------------------------------------- tests
 
-TEST(HelpText, HasTheLayoutTheHelpWindowExpects)
+// What a step of reading the help text reported, one failure a line, caught
+// rather than reported where it happens: the step runs once for all tests,
+// and each test that needs it reports why it cannot run.
+template <class Step>
+std::string FailuresOf(Step&& step)
 {
-    std::string text;
-    ASSERT_NO_FATAL_FAILURE(loadHelpText(text));
+    testing::TestPartResultArray results;
+    {
+        const testing::ScopedFakeTestPartResultReporter catcher(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+        step();
+    }
+    std::string failures;
+    for (int i = 0; i < results.size(); ++i) {
+        const testing::TestPartResult& r = results.GetTestPartResult(i);
+        failures += std::string(r.file_name() ? r.file_name() : "?") + ":" + std::to_string(r.line_number()) + ": " +
+                    r.message() + "\n";
+    }
+    return failures;
+}
+
+// The help text is read and taken apart once for all tests. A test that
+// needs a step that failed fails at its start with that step's failures;
+// the others still run.
+class HelpText : public testing::Test {
+protected:
+    struct Parsed {
+        std::string text;
+        std::vector<std::string> lines;
+        std::string prose; // white space collapsed to single blanks
+        std::string section;
+        Keys keys;
+        Greeting greeting;
+        // Empty when the step succeeded; a later step runs only when the
+        // steps before it did.
+        std::string textFailures, keyFailures, greetingFailures;
+    };
+
+    static void SetUpTestSuite()
+    {
+        parsed_ = new Parsed;
+        Parsed& p = *parsed_;
+        p.textFailures = FailuresOf([&] { loadHelpText(p.text); });
+        if (!p.textFailures.empty())
+            return;
+        p.lines = splitLines(p.text);
+        p.prose = collapseWhitespace(p.text);
+        p.keyFailures = FailuresOf([&] { keySection(p.text, p.section); });
+        if (p.keyFailures.empty())
+            p.keyFailures = FailuresOf([&] { readKeys(p.section, p.keys); });
+        if (!p.keyFailures.empty())
+            return;
+        p.greetingFailures = FailuresOf([&] { readGreeting(p.section, p.greeting); });
+    }
+
+    static void TearDownTestSuite()
+    {
+        delete parsed_;
+        parsed_ = nullptr;
+    }
+
+    static const Parsed& Help() { return *parsed_; }
+
+    // Call with ASSERT_NO_FATAL_FAILURE at a test's start.
+    static void NeedText()
+    {
+        ASSERT_TRUE(Help().textFailures.empty()) << "the help text could not be read:\n" << Help().textFailures;
+    }
+    static void NeedKeys()
+    {
+        ASSERT_NO_FATAL_FAILURE(NeedText());
+        ASSERT_TRUE(Help().keyFailures.empty()) << "the example's keys could not be read:\n" << Help().keyFailures;
+    }
+    static void NeedGreeting()
+    {
+        ASSERT_NO_FATAL_FAILURE(NeedKeys());
+        ASSERT_TRUE(Help().greetingFailures.empty())
+            << "the example's greeting could not be read:\n" << Help().greetingFailures;
+    }
+
+private:
+    static inline Parsed* parsed_ = nullptr;
+};
+
+TEST_F(HelpText, HasTheLayoutTheHelpWindowExpects)
+{
+    ASSERT_NO_FATAL_FAILURE(NeedText());
+    const std::string& text = Help().text;
 
     EXPECT_TRUE(isValidUtf8(text)) << "the help text is not valid UTF-8";
     EXPECT_EQ(text.find('\r'), std::string::npos) << "the help text must use Unix line ends";
     ASSERT_EQ(text.back(), '\n') << "the last line must end with a newline";
 
-    const std::vector<std::string> lines = splitLines(text);
+    const std::vector<std::string>& lines = Help().lines;
     ASSERT_EQ(lines.size(), kLineCount);
     EXPECT_EQ(lines.front(), "Hinweise zur Enigma:");
     EXPECT_EQ(lines[kLineCount - 2], "");
     EXPECT_EQ(lines[kLineCount - 1], " ");
 
     // The decoding hint names a button of the main window; it may be wrapped.
-    EXPECT_NE(collapseWhitespace(text).find(
+    EXPECT_NE(Help().prose.find(
                   "Walzen auf die Ausgangskonstellation der letzten Nachricht zurücksetzen"),
               std::string::npos)
         << "the help text must name the button that resets the rotors";
@@ -376,13 +461,12 @@ TEST(HelpText, HasTheLayoutTheHelpWindowExpects)
 // line (by up to about 3 px), so the sum errs on the safe side. A desktop with
 // full hinting rounds every advance to whole pixels, so a line must fit
 // measured that way too.
-TEST(HelpText, NoLineWrapsInTheHelpWindow)
+TEST_F(HelpText, NoLineWrapsInTheHelpWindow)
 {
-    std::string text;
-    ASSERT_NO_FATAL_FAILURE(loadHelpText(text));
-    ASSERT_TRUE(isValidUtf8(text));
+    ASSERT_NO_FATAL_FAILURE(NeedText());
+    ASSERT_TRUE(isValidUtf8(Help().text));
 
-    const std::vector<std::string> lines = splitLines(text);
+    const std::vector<std::string>& lines = Help().lines;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         long units = 0;
         long hintedPx = 0;
@@ -401,11 +485,11 @@ TEST(HelpText, NoLineWrapsInTheHelpWindow)
 }
 
 // Statements whose absence would teach something false.
-TEST(HelpText, StatesWhatTheSchemeRestsOn)
+TEST_F(HelpText, StatesWhatTheSchemeRestsOn)
 {
-    std::string text;
-    ASSERT_NO_FATAL_FAILURE(loadHelpText(text));
-    const std::string prose = collapseWhitespace(text);
+    ASSERT_NO_FATAL_FAILURE(NeedText());
+    const std::string& text = Help().text;
+    const std::string& prose = Help().prose;
 
     struct Statement {
         const char* pattern; // on the text with white space collapsed to single blanks
@@ -431,13 +515,11 @@ TEST(HelpText, StatesWhatTheSchemeRestsOn)
     }
 }
 
-TEST(HelpText, ExampleKeysAreValid)
+TEST_F(HelpText, ExampleKeysAreValid)
 {
-    std::string text, section;
-    ASSERT_NO_FATAL_FAILURE(loadHelpText(text));
-    ASSERT_NO_FATAL_FAILURE(keySection(text, section));
-    Keys k;
-    ASSERT_NO_FATAL_FAILURE(readKeys(section, k));
+    ASSERT_NO_FATAL_FAILURE(NeedKeys());
+    const std::string& section = Help().section;
+    const Keys& k = Help().keys;
 
     for (const u64 prime : {k.p, k.q}) {
         EXPECT_TRUE(prime >= 10000 && prime <= 99999) << prime << " does not have five digits";
@@ -462,15 +544,12 @@ TEST(HelpText, ExampleKeysAreValid)
     EXPECT_EQ(static_cast<u64>(u128(k.s) * k.t % k.phi), 1u) << "s*t must leave the remainder 1";
 }
 
-TEST(HelpText, GreetingIsEncryptedAndDecryptedCorrectly)
+TEST_F(HelpText, GreetingIsEncryptedAndDecryptedCorrectly)
 {
-    std::string text, section;
-    ASSERT_NO_FATAL_FAILURE(loadHelpText(text));
-    ASSERT_NO_FATAL_FAILURE(keySection(text, section));
-    Keys k;
-    ASSERT_NO_FATAL_FAILURE(readKeys(section, k));
-    Greeting g;
-    ASSERT_NO_FATAL_FAILURE(readGreeting(section, g));
+    ASSERT_NO_FATAL_FAILURE(NeedGreeting());
+    const std::string& section = Help().section;
+    const Keys& k = Help().keys;
+    const Greeting& g = Help().greeting;
 
     for (std::size_t i = 0; i < g.word.size(); ++i)
         EXPECT_EQ(g.codes[i], static_cast<u64>(static_cast<unsigned char>(g.word[i])))
@@ -529,15 +608,12 @@ TEST(HelpText, GreetingIsEncryptedAndDecryptedCorrectly)
 // Catches a changed digit in any number of the RSA section that the tests above
 // do not parse: the formulas "(p-1)*(q-1)", the check s*t = k*(p-1)*(q-1) + 1,
 // the blocks named in the prose, ...
-TEST(HelpText, EveryNumberInTheRsaSectionIsAComputedValue)
+TEST_F(HelpText, EveryNumberInTheRsaSectionIsAComputedValue)
 {
-    std::string text, section;
-    ASSERT_NO_FATAL_FAILURE(loadHelpText(text));
-    ASSERT_NO_FATAL_FAILURE(keySection(text, section));
-    Keys k;
-    ASSERT_NO_FATAL_FAILURE(readKeys(section, k));
-    Greeting g;
-    ASSERT_NO_FATAL_FAILURE(readGreeting(section, g));
+    ASSERT_NO_FATAL_FAILURE(NeedGreeting());
+    const std::string& section = Help().section;
+    const Keys& k = Help().keys;
+    const Greeting& g = Help().greeting;
     ASSERT_NE(k.phi, 0u);
 
     // The stated facts are checked on their own; their numbers are none of
