@@ -16,7 +16,6 @@
 #include <QTabWidget>
 #include <QTimer>
 
-#include <set>
 
 namespace {
 
@@ -441,18 +440,48 @@ private slots:
         QVERIFY(seen != blank);
     }
 
+    // Every key of the on-screen keyboard where it was designed, in German
+    // typewriter order, and typing its own letter: a key that carried
+    // another letter would show that letter in the typed field and code it.
+    void keyboardButtonsCarryTheirLetterInTag_data()
+    {
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<int>("place"); // in KeyboardButtons, which follows the keyboard
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("coded");
+        // The lamp of each key typed first from the start position, for A..Z:
+        // tests/reference/model.py, "each key typed first".
+        const QString lamps = QStringLiteral("IYMZWKVPALFJCUXHSTQRNGEOBD");
+        // Three rows of keys 23 x 22 px, each key 24 px right of the one before.
+        const struct {
+            const char* keys;
+            int left, top;
+        } rows[] = {{"QWERTZUIOP", 16, 16}, {"ASDFGHJKL", 24, 40}, {"YXCVBNM", 32, 67}};
+        int place = 0;
+        for (const auto& row : rows) {
+            for (int n = 0; row.keys[n] != '\0'; ++n) {
+                const char letter = row.keys[n];
+                QTest::addRow("%c", letter) << QString(QChar::fromLatin1(letter)) << place++
+                                            << QRect(row.left + 24 * n, row.top, 23, 22)
+                                            << QString(lamps.at(letter - 'A'));
+            }
+        }
+    }
+
     void keyboardButtonsCarryTheirLetterInTag()
     {
+        QFETCH(QString, letter);
+        QFETCH(int, place);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, coded);
         auto form = StartMainWindow();
-        std::set<int> tags;
-        for (tk::TSpeedButton* b : form->KeyboardButtons) {
-            QCOMPARE(b->Tag, b->text().at(0).unicode() - 64);
-            QCOMPARE(b->objectName(), QStringLiteral("SpeedButton") + b->text());
-            tags.insert(b->Tag);
-        }
-        QCOMPARE(int(tags.size()), 26);
-        QCOMPARE(form->KeyboardButtons[0]->text(), QStringLiteral("Q"));
-        QCOMPARE(form->KeyboardButtons[19]->geometry(), QRect(32, 67, 23, 22));
+        auto* key = Find<QAbstractButton>(form->PanelTastatur, qPrintable(QStringLiteral("SpeedButton") + letter));
+        QCOMPARE(key->text(), letter);
+        QCOMPARE(key->geometry(), geometry);
+        QCOMPARE(static_cast<QAbstractButton*>(form->KeyboardButtons[place]), key);
+        QTest::mouseClick(key, Qt::LeftButton);
+        QCOMPARE(Text(form.get(), "EditTastatur"), letter);
+        QCOMPARE(Text(form.get(), "EditLampen"), coded);
     }
 };
 

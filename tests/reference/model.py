@@ -128,6 +128,9 @@ def main():
 
     for msg in ("HALLOWELT", "A" * 30):
         print("%s typed from the start position gives %s" % (msg, encode_message(tables, msg)))
+    letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+    print("each key typed first from the start position:",
+          " ".join("%s>%s" % (k, encode_message(tables, k)) for k in letters))
 
 
 if __name__ == "__main__":
