@@ -208,6 +208,40 @@ private slots:
         QCOMPARE(form->ImageWalze2->Canvas()->Bitmap(), before);
     }
 
+    // A key's path replaces the one before it: after the second key of a
+    // message the images show what they show when that key, at the same
+    // rotor position, is the first a window draws.
+    void signalPathShowsOnlyTheLastKey()
+    {
+        const auto Paths = [](TFormMain* form) {
+            return QList<QImage>{form->ImageWalze1->Canvas()->Bitmap(), form->ImageWalze2->Canvas()->Bitmap(),
+                                 form->ImageReflektor->Canvas()->Bitmap()};
+        };
+        QList<QImage> firstKey, secondKey;
+        {
+            auto form = StartMainWindow();
+            TypeOnKeyboard(form.get(), "Q");
+            firstKey = Paths(form.get());
+            TypeOnKeyboard(form.get(), "W");
+            secondKey = Paths(form.get());
+        }
+        // The second key found rotor 1 one step on: its second letter in row A.
+        const QString stepped = QString(kStartTables[0].at(1)) + kStartTables[1].at(0) + kStartTables[2].at(0);
+        auto form = StartMainWindow();
+        ScriptedDialogs dialogs;
+        dialogs.answers = {{true, stepped}};
+        Click(form.get(), "SpeedButtonNeu");
+        TypeOnKeyboard(form.get(), "W");
+        QCOMPARE(dialogs.messagesSeen, QStringList());
+        const QList<QImage> alone = Paths(form.get());
+        const char* names[] = {"ImageWalze1", "ImageWalze2", "ImageReflektor"};
+        for (int i = 0; i < 3; ++i)
+            QVERIFY2(secondKey[i] == alone[i], names[i]);
+        // Q and W enter rotor 1 at different rows, so the first key's path
+        // would show if it were left.
+        QVERIFY(firstKey[0] != alone[0]);
+    }
+
     void startPositionDialog_data()
     {
         QTest::addColumn<QString>("entry");
