@@ -168,6 +168,57 @@ private slots:
         QCOMPARE(lampColour(second), tk::clWhite);
     }
 
+    // A lit lamp shows its letter, dark on red, inside its own cell; every
+    // other cell stays white and empty. Each lamp is lit by the first key of
+    // a fresh window, the key whose lamp it is (tests/reference/model.py,
+    // "each key typed first"), and no two lamps show the same picture.
+    void litLampShowsItsLetter()
+    {
+        const QString lamps = QStringLiteral("IYMZWKVPALFJCUXHSTQRNGEOBD"); // lamp of key A..Z
+        const auto isDark = [](QColor c) { return c.red() < 128 && c.green() < 80 && c.blue() < 80; };
+        const auto isWhite = [](QColor c) { return c.red() > 200 && c.green() > 200 && c.blue() > 200; };
+        QStringList pictures;
+        for (char lamp = 'A'; lamp <= 'Z'; ++lamp) {
+            const QString key(QChar(char16_t(u'A' + lamps.indexOf(QChar::fromLatin1(lamp)))));
+            const QByteArray where = QByteArray("lamp ") + lamp + " lit by key " + key.toLatin1();
+            auto form = StartMainWindow();
+            TypeOnKeyboard(form.get(), key);
+            QVERIFY2(form->EditLampen->text() == QString(QChar::fromLatin1(lamp)), where.constData());
+            tk::TDrawGrid* grid = form->DrawGridLampen;
+            const QImage seen = grid->grab().toImage();
+            const qreal dpr = seen.devicePixelRatio();
+            for (int row = 0; row < 2; ++row) {
+                for (int col = 0; col < 13; ++col) {
+                    const char letter = char('A' + row * 13 + col);
+                    const QRect cell = grid->CellRect(col, row).translated(grid->contentsRect().topLeft());
+                    const QRect pixels(QPoint(int(cell.left() * dpr), int(cell.top() * dpr)), cell.size() * dpr);
+                    int dark = 0, red = 0, white = 0;
+                    QString picture;
+                    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+                        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+                            const QColor c = seen.pixelColor(x, y);
+                            dark += isDark(c);
+                            red += c == tk::clRed;
+                            white += isWhite(c);
+                            picture += isDark(c) ? '#' : '.';
+                        }
+                    }
+                    const QByteArray cellName = where + ", cell " + letter;
+                    if (letter == lamp) {
+                        // A capital of 13 px, bold, covers far more than a
+                        // dozen pixels, and leaves most of the cell red.
+                        QVERIFY2(dark >= 12, cellName.constData());
+                        QVERIFY2(red > pixels.width() * pixels.height() / 2, cellName.constData());
+                        pictures << picture;
+                    } else {
+                        QVERIFY2(white == pixels.width() * pixels.height(), cellName.constData());
+                    }
+                }
+            }
+        }
+        QCOMPARE(int(QSet<QString>(pictures.begin(), pictures.end()).size()), 26);
+    }
+
     void signalPathIsDrawnFromTheDisplayRows()
     {
         auto form = StartMainWindow();
