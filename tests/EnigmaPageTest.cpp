@@ -246,6 +246,58 @@ private slots:
                      qPrintable(c.image->objectName() + QStringLiteral(" at %1,%2").arg(c.x).arg(c.y)));
             QVERIFY(IsBlack(Seen(c.image, c.x, c.y)));
         }
+        // Each leg is exactly where its row puts it: the pen is 2 px wide,
+        // so a horizontal leg at a row centre y paints the rows y-1 and y and
+        // neither row next to them, and a vertical leg at x the columns x-1
+        // and x. Read across each leg, on the canvas and as shown: '#' black,
+        // '.' the image's background.
+        struct Leg {
+            tk::TImage* image;
+            int x, y;
+            bool horizontal;
+        };
+        const auto Across = [](const QImage& image, const Leg& leg) {
+            const qreal dpr = image.devicePixelRatio();
+            QString seen;
+            for (int d = -2; d <= 1; ++d) {
+                const int x = leg.horizontal ? leg.x : leg.x + d;
+                const int y = leg.horizontal ? leg.y + d : leg.y;
+                const QColor c = image.pixelColor(int(x * dpr), int(y * dpr));
+                seen += IsBlack(c) ? '#' : c == tk::clBtnFace ? '.' : '?';
+            }
+            return seen;
+        };
+        QList<Leg> legs = {
+            // Horizontal legs near the edges, clear of the vertical legs.
+            {form->ImageWalze1, 1, centre(e.EntryRow1), true},     {form->ImageWalze1, 31, centre(e.EntryRow2), true},
+            {form->ImageWalze1, 1, centre(e.ReturnRow1), true},    {form->ImageWalze1, 31, centre(e.ReturnRow2), true},
+            {form->ImageWalze2, 1, centre(e.EntryRow2), true},     {form->ImageWalze2, 31, centre(e.EntryRow3), true},
+            {form->ImageWalze2, 1, centre(e.ReturnRow2), true},    {form->ImageWalze2, 31, centre(e.ReflectRow), true},
+            {form->ImageReflektor, 1, centre(e.EntryRow3), true},  {form->ImageReflektor, 30, centre(e.EntryRow3), true},
+            {form->ImageReflektor, 1, centre(e.ReflectRow), true}, {form->ImageReflektor, 30, centre(e.ReflectRow), true},
+        };
+        // Vertical legs, read 4 px below the upper of their two rows, where
+        // no horizontal leg runs.
+        const auto vertical = [&](tk::TImage* image, int x, int fromRow, int toRow) {
+            if (fromRow != toRow)
+                legs.append({image, x, centre(qMin(fromRow, toRow)) + 4, false});
+        };
+        vertical(form->ImageWalze1, 14, e.EntryRow1, e.EntryRow2);
+        vertical(form->ImageWalze1, 18, e.ReturnRow1, e.ReturnRow2);
+        vertical(form->ImageWalze2, 14, e.EntryRow2, e.EntryRow3);
+        vertical(form->ImageWalze2, 18, e.ReturnRow2, e.ReflectRow);
+        vertical(form->ImageReflektor, 50, e.EntryRow3, e.ReflectRow);
+        for (const Leg& leg : legs) {
+            const QByteArray where = QStringLiteral("%1 %2 at %3,%4")
+                                         .arg(leg.image->objectName(), leg.horizontal ? "row" : "column")
+                                         .arg(leg.x)
+                                         .arg(leg.y)
+                                         .toLatin1();
+            const QString drawn = Across(leg.image->Canvas()->Bitmap(), leg);
+            const QString shown = Across(leg.image->grab().toImage(), leg);
+            QVERIFY2(drawn == QLatin1String(".##."), (where + " drawn " + drawn.toLatin1()).constData());
+            QVERIFY2(shown == QLatin1String(".##."), (where + " shown " + shown.toLatin1()).constData());
+        }
         // The reflector's U is open towards rotor table 3: nothing right of x = 52.
         QCOMPARE(form->ImageReflektor->Canvas()->Pixel(70, centre(e.EntryRow3)), tk::clBtnFace);
         // The vertical legs of the way there and back are apart.
