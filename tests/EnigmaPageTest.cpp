@@ -364,6 +364,10 @@ private slots:
         QTest::newRow("bracket after Z") << "AB[" << false;
     }
 
+    // The dialogs seen and the state left are checked in full, so a refused
+    // entry that got through fails here by what it left: an error box naming
+    // the engine's refusal ("Fehler|..."), a dialog not asked again, rotors
+    // not where the entry put them.
     void startPositionDialog()
     {
         QFETCH(QString, entry);
@@ -375,18 +379,27 @@ private slots:
         if (!valid)
             dialogs.answers.push_back({true, "MNO"});
         Click(form.get(), "SpeedButtonNeu");
-        const QString asked = QStringLiteral("Walzenkonstellation festlegen|Anfangskonstellation der Walzen festlegen|ABC");
-        const QStringList inputs = valid ? QStringList{asked} : QStringList{asked, asked};
-        QCOMPARE(dialogs.inputsSeen, inputs);
         const QStringList messages =
             valid ? QStringList{} : QStringList{"Fehler|Ungültige Eingabe - drei Großbuchstaben eingeben"};
         QCOMPARE(dialogs.messagesSeen, messages);
+        const QString asked = QStringLiteral("Walzenkonstellation festlegen|Anfangskonstellation der Walzen festlegen|ABC");
+        const QStringList inputs = valid ? QStringList{asked} : QStringList{asked, asked};
+        QCOMPARE(dialogs.inputsSeen, inputs);
+        QVERIFY2(dialogs.answers.empty(), "a dialog the entry should have led to did not open");
         const QString position = valid ? entry : QStringLiteral("MNO");
         QCOMPARE(form->EditKonstellation->text(), position);
-        QCOMPARE(form->StringGridWalze1->Cell(1, 0) + form->StringGridWalze2->Cell(1, 0) + form->StringGridWalze3->Cell(1, 0),
-                 position);
+        // Each rotor's start-up table, turned until the position's letter
+        // stands in row A; the machine holds what the tables show.
+        tk::TStringGrid* grids[3] = {form->StringGridWalze1, form->StringGridWalze2, form->StringGridWalze3};
+        for (int i = 0; i < 3; ++i) {
+            const qsizetype turns = kStartTables[i].indexOf(position.at(i));
+            QCOMPARE(Column(grids[i], 1), kStartTables[i].mid(turns) + kStartTables[i].left(turns));
+            QCOMPARE(EngineRotor(i), Column(grids[i], 1));
+        }
         QCOMPARE(form->EditTastatur->text(), QString());
-        QCOMPARE(form->EditLampenKopie->text().size(), 4);
+        QCOMPARE(form->EditLampen->text(), QString());
+        // TEST from the start position: tests/reference/model.py.
+        QCOMPARE(form->EditLampenKopie->text(), QStringLiteral("RJLB"));
         QVERIFY(form->NewMessage);
     }
 
