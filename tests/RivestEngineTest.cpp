@@ -191,6 +191,74 @@ TEST(RivestEncode, BlocksCoverTheMessageInOrder)
     }
 }
 
+// Encode must stop at the text's end whether the last block's drawn length
+// ends exactly there or reaches one or two characters beyond: the blocks
+// cover the text once, in order, one draw each, and decode back to it. Each
+// case finds a state of the random source whose draws cut its text so.
+struct LastBlockCase {
+    const char* name;
+    std::string text;
+    std::size_t beyond; // how far the last block's drawn length reaches past the end
+};
+
+void PrintTo(const LastBlockCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class LastBlock : public testing::TestWithParam<LastBlockCase> {};
+
+TEST_P(LastBlock, StopsAtTheEndOfTheText)
+{
+    const LastBlockCase& c = GetParam();
+    TRivest k = KeyFrom(0);
+    // The cut a state gives: the blocks, and how far the last one was drawn
+    // beyond the end.
+    std::vector<std::string> blocks;
+    std::size_t beyond = 0;
+    std::uint32_t state = 0;
+    do {
+        RandomState = ++state;
+        blocks.clear();
+        std::size_t pos = 0;
+        do {
+            const std::size_t length = RandomBelow(3) + 1;
+            blocks.push_back(c.text.substr(pos, length));
+            pos += length;
+        } while (pos < c.text.size());
+        beyond = pos - c.text.size();
+    } while (beyond != c.beyond && state < 100000);
+    ASSERT_EQ(beyond, c.beyond) << "no state of the random source cuts the text so";
+    const std::uint32_t after = RandomState;
+    std::string expected;
+    for (const std::string& block : blocks)
+        expected += std::to_string(ref::PowMod(std::stoull(CodesOf(block)), k.s, k.m)) + " ";
+
+    RandomState = state;
+    EncodeResult r;
+    ASSERT_NO_THROW(r = k.Encode(c.text));
+    EXPECT_EQ(RandomState, after) << "one draw for each of the " << blocks.size() << " blocks, no more";
+    EXPECT_EQ(r.CodeString, expected);
+    EXPECT_EQ(Groups(r.CodeString).size(), blocks.size());
+    EXPECT_EQ(r.FirstBlock, blocks.front());
+    DecodeResult d;
+    ASSERT_NO_THROW(d = k.Decode(r.CodeString));
+    EXPECT_EQ(d.DecodedText, c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuts, LastBlock, testing::Values(
+    LastBlockCase{"OneCharacterEndingTheBlock", "H", 0},
+    LastBlockCase{"OneCharacterInABlockDrawnOneLonger", "H", 1},
+    LastBlockCase{"OneCharacterInABlockDrawnTwoLonger", "H", 2},
+    LastBlockCase{"FiveCharactersEndingTheLastBlock", "Hallo", 0},
+    LastBlockCase{"FiveCharactersLastBlockDrawnOneLonger", "Hallo", 1},
+    LastBlockCase{"FiveCharactersLastBlockDrawnTwoLonger", "Hallo", 2},
+    LastBlockCase{"ThreeOfCode255EndingTheLastBlock", "\xFF\xFF\xFF", 0},
+    LastBlockCase{"ThreeOfCode255LastBlockDrawnOneLonger", "\xFF\xFF\xFF", 1},
+    LastBlockCase{"FourOfCode255LastBlockDrawnTwoLonger", "\xFF\xFF\xFF\xFF", 2},
+    LastBlockCase{"SevenEndingInCode30EndingTheLastBlock", "Gr\xFC\xDF" "e\x1E\x1E", 0}),
+    [](const testing::TestParamInfo<LastBlockCase>& info) { return std::string(info.param.name); });
+
 TEST(RivestEncode, ThreeCharactersOfCode255GiveTheLargestBlock)
 {
     TRivest k = KeyFrom(0);
