@@ -438,6 +438,7 @@ private slots:
     // titles from Qt's translations.
     void realDialogsSpeakGerman()
     {
+        RealDialogs real;
         auto form = StartMainWindow();
         QStringList seen;
         int step = 0;
