@@ -1,3 +1,4 @@
+#include "ExpectRefusal.h"
 #include "RandomSource.h"
 #include "UnitEnigma.h"
 #include "UnitRivest.h"
@@ -6,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
 
 namespace {
@@ -224,16 +226,44 @@ TEST(EnigmaEngine, SetStartPosition)
     }
 }
 
-TEST(EnigmaEngine, InputOutsideTheAlphabetIsRefusedWithoutChange)
+// Each refusal names what it refused and leaves rotors and counters as they
+// were; the machine is stepped first, so that a counter reset shows.
+TEST(EnigmaEngine, InputOutsideTheAlphabetIsRefusedNamingItWithoutChange)
 {
-    Tenigma e = StartUpEngine();
-    const auto before = e.Rotors;
-    EXPECT_THROW(e.EncodeLetter('a'), std::invalid_argument);
-    EXPECT_THROW(e.EncodeLetter('\0'), std::invalid_argument);
-    EXPECT_THROW(e.RotateRotor(4), std::invalid_argument);
-    for (const std::string bad : {"", "AB", "AbC", "A C", "AB1"})
-        EXPECT_THROW(e.SetStartPosition(bad), std::invalid_argument) << bad;
-    EXPECT_EQ(e.Rotors, before);
+    struct Refusal {
+        const char* name;
+        std::function<void(Tenigma&)> action;
+        std::string named;
+    };
+    const Refusal refusals[] = {
+        {"small letter", [](Tenigma& e) { e.EncodeLetter('a'); }, "'a'"},
+        {"at sign before A", [](Tenigma& e) { e.EncodeLetter('@'); }, "'@'"},
+        {"bracket after Z", [](Tenigma& e) { e.EncodeLetter('['); }, "'['"},
+        {"umlaut byte", [](Tenigma& e) { e.EncodeLetter('\xC4'); }, "'\xC4'"},
+        // A C string ends at NUL, so the message cannot show the letter
+        // itself; it still says what was wrong.
+        {"NUL", [](Tenigma& e) { e.EncodeLetter('\0'); }, "not a capital letter"},
+        {"small letter looked up on rotor 2", [](Tenigma& e) { e.RowNumberOf(2, 'q'); }, "'q'"},
+        {"rotor 0", [](Tenigma& e) { e.RotateRotor(0); }, "range: 0"},
+        {"rotor 4", [](Tenigma& e) { e.RotateRotor(4); }, "range: 4"},
+        {"empty start position", [](Tenigma& e) { e.SetStartPosition(""); }, "\"\""},
+        {"two capitals", [](Tenigma& e) { e.SetStartPosition("AB"); }, "\"AB\""},
+        {"small letter between", [](Tenigma& e) { e.SetStartPosition("AbC"); }, "\"AbC\""},
+        {"blank between", [](Tenigma& e) { e.SetStartPosition("A C"); }, "\"A C\""},
+        {"digit last", [](Tenigma& e) { e.SetStartPosition("AB1"); }, "\"AB1\""},
+        {"small letters then capitals", [](Tenigma& e) { e.SetStartPosition("abcDEF"); }, "\"abcDEF\""},
+    };
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.name);
+        Tenigma e = StartUpEngine();
+        for (int n = 0; n < 30; ++n)
+            e.StepRotors();
+        const auto rotors = e.Rotors;
+        const auto counts = e.StepCount;
+        EXPECT_TRUE(RefusedNaming([&] { r.action(e); }, r.named));
+        EXPECT_EQ(e.Rotors, rotors);
+        EXPECT_EQ(e.StepCount, counts);
+    }
     EXPECT_TRUE(IsStartPosition("ZZZ"));
     EXPECT_FALSE(IsStartPosition("ABCD"));
 }

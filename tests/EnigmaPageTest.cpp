@@ -16,7 +16,6 @@
 #include <QTabWidget>
 #include <QTimer>
 
-#include <set>
 
 namespace {
 
@@ -169,6 +168,57 @@ private slots:
         QCOMPARE(lampColour(second), tk::clWhite);
     }
 
+    // A lit lamp shows its letter, dark on red, inside its own cell; every
+    // other cell stays white and empty. Each lamp is lit by the first key of
+    // a fresh window, the key whose lamp it is (tests/reference/model.py,
+    // "each key typed first"), and no two lamps show the same picture.
+    void litLampShowsItsLetter()
+    {
+        const QString lamps = QStringLiteral("IYMZWKVPALFJCUXHSTQRNGEOBD"); // lamp of key A..Z
+        const auto isDark = [](QColor c) { return c.red() < 128 && c.green() < 80 && c.blue() < 80; };
+        const auto isWhite = [](QColor c) { return c.red() > 200 && c.green() > 200 && c.blue() > 200; };
+        QStringList pictures;
+        for (char lamp = 'A'; lamp <= 'Z'; ++lamp) {
+            const QString key(QChar(char16_t(u'A' + lamps.indexOf(QChar::fromLatin1(lamp)))));
+            const QByteArray where = QByteArray("lamp ") + lamp + " lit by key " + key.toLatin1();
+            auto form = StartMainWindow();
+            TypeOnKeyboard(form.get(), key);
+            QVERIFY2(form->EditLampen->text() == QString(QChar::fromLatin1(lamp)), where.constData());
+            tk::TDrawGrid* grid = form->DrawGridLampen;
+            const QImage seen = grid->grab().toImage();
+            const qreal dpr = seen.devicePixelRatio();
+            for (int row = 0; row < 2; ++row) {
+                for (int col = 0; col < 13; ++col) {
+                    const char letter = char('A' + row * 13 + col);
+                    const QRect cell = grid->CellRect(col, row).translated(grid->contentsRect().topLeft());
+                    const QRect pixels(QPoint(int(cell.left() * dpr), int(cell.top() * dpr)), cell.size() * dpr);
+                    int dark = 0, red = 0, white = 0;
+                    QString picture;
+                    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+                        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+                            const QColor c = seen.pixelColor(x, y);
+                            dark += isDark(c);
+                            red += c == tk::clRed;
+                            white += isWhite(c);
+                            picture += isDark(c) ? '#' : '.';
+                        }
+                    }
+                    const QByteArray cellName = where + ", cell " + letter;
+                    if (letter == lamp) {
+                        // A capital of 13 px, bold, covers far more than a
+                        // dozen pixels, and leaves most of the cell red.
+                        QVERIFY2(dark >= 12, cellName.constData());
+                        QVERIFY2(red > pixels.width() * pixels.height() / 2, cellName.constData());
+                        pictures << picture;
+                    } else {
+                        QVERIFY2(white == pixels.width() * pixels.height(), cellName.constData());
+                    }
+                }
+            }
+        }
+        QCOMPARE(int(QSet<QString>(pictures.begin(), pictures.end()).size()), 26);
+    }
+
     void signalPathIsDrawnFromTheDisplayRows()
     {
         auto form = StartMainWindow();
@@ -196,6 +246,58 @@ private slots:
                      qPrintable(c.image->objectName() + QStringLiteral(" at %1,%2").arg(c.x).arg(c.y)));
             QVERIFY(IsBlack(Seen(c.image, c.x, c.y)));
         }
+        // Each leg is exactly where its row puts it: the pen is 2 px wide,
+        // so a horizontal leg at a row centre y paints the rows y-1 and y and
+        // neither row next to them, and a vertical leg at x the columns x-1
+        // and x. Read across each leg, on the canvas and as shown: '#' black,
+        // '.' the image's background.
+        struct Leg {
+            tk::TImage* image;
+            int x, y;
+            bool horizontal;
+        };
+        const auto Across = [](const QImage& image, const Leg& leg) {
+            const qreal dpr = image.devicePixelRatio();
+            QString seen;
+            for (int d = -2; d <= 1; ++d) {
+                const int x = leg.horizontal ? leg.x : leg.x + d;
+                const int y = leg.horizontal ? leg.y + d : leg.y;
+                const QColor c = image.pixelColor(int(x * dpr), int(y * dpr));
+                seen += IsBlack(c) ? '#' : c == tk::clBtnFace ? '.' : '?';
+            }
+            return seen;
+        };
+        QList<Leg> legs = {
+            // Horizontal legs near the edges, clear of the vertical legs.
+            {form->ImageWalze1, 1, centre(e.EntryRow1), true},     {form->ImageWalze1, 31, centre(e.EntryRow2), true},
+            {form->ImageWalze1, 1, centre(e.ReturnRow1), true},    {form->ImageWalze1, 31, centre(e.ReturnRow2), true},
+            {form->ImageWalze2, 1, centre(e.EntryRow2), true},     {form->ImageWalze2, 31, centre(e.EntryRow3), true},
+            {form->ImageWalze2, 1, centre(e.ReturnRow2), true},    {form->ImageWalze2, 31, centre(e.ReflectRow), true},
+            {form->ImageReflektor, 1, centre(e.EntryRow3), true},  {form->ImageReflektor, 30, centre(e.EntryRow3), true},
+            {form->ImageReflektor, 1, centre(e.ReflectRow), true}, {form->ImageReflektor, 30, centre(e.ReflectRow), true},
+        };
+        // Vertical legs, read 4 px below the upper of their two rows, where
+        // no horizontal leg runs.
+        const auto vertical = [&](tk::TImage* image, int x, int fromRow, int toRow) {
+            if (fromRow != toRow)
+                legs.append({image, x, centre(qMin(fromRow, toRow)) + 4, false});
+        };
+        vertical(form->ImageWalze1, 14, e.EntryRow1, e.EntryRow2);
+        vertical(form->ImageWalze1, 18, e.ReturnRow1, e.ReturnRow2);
+        vertical(form->ImageWalze2, 14, e.EntryRow2, e.EntryRow3);
+        vertical(form->ImageWalze2, 18, e.ReturnRow2, e.ReflectRow);
+        vertical(form->ImageReflektor, 50, e.EntryRow3, e.ReflectRow);
+        for (const Leg& leg : legs) {
+            const QByteArray where = QStringLiteral("%1 %2 at %3,%4")
+                                         .arg(leg.image->objectName(), leg.horizontal ? "row" : "column")
+                                         .arg(leg.x)
+                                         .arg(leg.y)
+                                         .toLatin1();
+            const QString drawn = Across(leg.image->Canvas()->Bitmap(), leg);
+            const QString shown = Across(leg.image->grab().toImage(), leg);
+            QVERIFY2(drawn == QLatin1String(".##."), (where + " drawn " + drawn.toLatin1()).constData());
+            QVERIFY2(shown == QLatin1String(".##."), (where + " shown " + shown.toLatin1()).constData());
+        }
         // The reflector's U is open towards rotor table 3: nothing right of x = 52.
         QCOMPARE(form->ImageReflektor->Canvas()->Pixel(70, centre(e.EntryRow3)), tk::clBtnFace);
         // The vertical legs of the way there and back are apart.
@@ -207,6 +309,40 @@ private slots:
         const QImage before = form->ImageWalze2->Canvas()->Bitmap();
         Click(form.get(), "SpeedButtonAusgangsKonstellation");
         QCOMPARE(form->ImageWalze2->Canvas()->Bitmap(), before);
+    }
+
+    // A key's path replaces the one before it: after the second key of a
+    // message the images show what they show when that key, at the same
+    // rotor position, is the first a window draws.
+    void signalPathShowsOnlyTheLastKey()
+    {
+        const auto Paths = [](TFormMain* form) {
+            return QList<QImage>{form->ImageWalze1->Canvas()->Bitmap(), form->ImageWalze2->Canvas()->Bitmap(),
+                                 form->ImageReflektor->Canvas()->Bitmap()};
+        };
+        QList<QImage> firstKey, secondKey;
+        {
+            auto form = StartMainWindow();
+            TypeOnKeyboard(form.get(), "Q");
+            firstKey = Paths(form.get());
+            TypeOnKeyboard(form.get(), "W");
+            secondKey = Paths(form.get());
+        }
+        // The second key found rotor 1 one step on: its second letter in row A.
+        const QString stepped = QString(kStartTables[0].at(1)) + kStartTables[1].at(0) + kStartTables[2].at(0);
+        auto form = StartMainWindow();
+        ScriptedDialogs dialogs;
+        dialogs.answers = {{true, stepped}};
+        Click(form.get(), "SpeedButtonNeu");
+        TypeOnKeyboard(form.get(), "W");
+        QCOMPARE(dialogs.messagesSeen, QStringList());
+        const QList<QImage> alone = Paths(form.get());
+        const char* names[] = {"ImageWalze1", "ImageWalze2", "ImageReflektor"};
+        for (int i = 0; i < 3; ++i)
+            QVERIFY2(secondKey[i] == alone[i], names[i]);
+        // Q and W enter rotor 1 at different rows, so the first key's path
+        // would show if it were left.
+        QVERIFY(firstKey[0] != alone[0]);
     }
 
     void startPositionDialog_data()
@@ -228,6 +364,10 @@ private slots:
         QTest::newRow("bracket after Z") << "AB[" << false;
     }
 
+    // The dialogs seen and the state left are checked in full, so a refused
+    // entry that got through fails here by what it left: an error box naming
+    // the engine's refusal ("Fehler|..."), a dialog not asked again, rotors
+    // not where the entry put them.
     void startPositionDialog()
     {
         QFETCH(QString, entry);
@@ -239,18 +379,27 @@ private slots:
         if (!valid)
             dialogs.answers.push_back({true, "MNO"});
         Click(form.get(), "SpeedButtonNeu");
-        const QString asked = QStringLiteral("Walzenkonstellation festlegen|Anfangskonstellation der Walzen festlegen|ABC");
-        const QStringList inputs = valid ? QStringList{asked} : QStringList{asked, asked};
-        QCOMPARE(dialogs.inputsSeen, inputs);
         const QStringList messages =
             valid ? QStringList{} : QStringList{"Fehler|Ungültige Eingabe - drei Großbuchstaben eingeben"};
         QCOMPARE(dialogs.messagesSeen, messages);
+        const QString asked = QStringLiteral("Walzenkonstellation festlegen|Anfangskonstellation der Walzen festlegen|ABC");
+        const QStringList inputs = valid ? QStringList{asked} : QStringList{asked, asked};
+        QCOMPARE(dialogs.inputsSeen, inputs);
+        QVERIFY2(dialogs.answers.empty(), "a dialog the entry should have led to did not open");
         const QString position = valid ? entry : QStringLiteral("MNO");
         QCOMPARE(form->EditKonstellation->text(), position);
-        QCOMPARE(form->StringGridWalze1->Cell(1, 0) + form->StringGridWalze2->Cell(1, 0) + form->StringGridWalze3->Cell(1, 0),
-                 position);
+        // Each rotor's start-up table, turned until the position's letter
+        // stands in row A; the machine holds what the tables show.
+        tk::TStringGrid* grids[3] = {form->StringGridWalze1, form->StringGridWalze2, form->StringGridWalze3};
+        for (int i = 0; i < 3; ++i) {
+            const qsizetype turns = kStartTables[i].indexOf(position.at(i));
+            QCOMPARE(Column(grids[i], 1), kStartTables[i].mid(turns) + kStartTables[i].left(turns));
+            QCOMPARE(EngineRotor(i), Column(grids[i], 1));
+        }
         QCOMPARE(form->EditTastatur->text(), QString());
-        QCOMPARE(form->EditLampenKopie->text().size(), 4);
+        QCOMPARE(form->EditLampen->text(), QString());
+        // TEST from the start position: tests/reference/model.py.
+        QCOMPARE(form->EditLampenKopie->text(), QStringLiteral("RJLB"));
         QVERIFY(form->NewMessage);
     }
 
@@ -289,6 +438,7 @@ private slots:
     // titles from Qt's translations.
     void realDialogsSpeakGerman()
     {
+        RealDialogs real;
         auto form = StartMainWindow();
         QStringList seen;
         int step = 0;
@@ -441,18 +591,48 @@ private slots:
         QVERIFY(seen != blank);
     }
 
+    // Every key of the on-screen keyboard where it was designed, in German
+    // typewriter order, and typing its own letter: a key that carried
+    // another letter would show that letter in the typed field and code it.
+    void keyboardButtonsCarryTheirLetterInTag_data()
+    {
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<int>("place"); // in KeyboardButtons, which follows the keyboard
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("coded");
+        // The lamp of each key typed first from the start position, for A..Z:
+        // tests/reference/model.py, "each key typed first".
+        const QString lamps = QStringLiteral("IYMZWKVPALFJCUXHSTQRNGEOBD");
+        // Three rows of keys 23 x 22 px, each key 24 px right of the one before.
+        const struct {
+            const char* keys;
+            int left, top;
+        } rows[] = {{"QWERTZUIOP", 16, 16}, {"ASDFGHJKL", 24, 40}, {"YXCVBNM", 32, 67}};
+        int place = 0;
+        for (const auto& row : rows) {
+            for (int n = 0; row.keys[n] != '\0'; ++n) {
+                const char letter = row.keys[n];
+                QTest::addRow("%c", letter) << QString(QChar::fromLatin1(letter)) << place++
+                                            << QRect(row.left + 24 * n, row.top, 23, 22)
+                                            << QString(lamps.at(letter - 'A'));
+            }
+        }
+    }
+
     void keyboardButtonsCarryTheirLetterInTag()
     {
+        QFETCH(QString, letter);
+        QFETCH(int, place);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, coded);
         auto form = StartMainWindow();
-        std::set<int> tags;
-        for (tk::TSpeedButton* b : form->KeyboardButtons) {
-            QCOMPARE(b->Tag, b->text().at(0).unicode() - 64);
-            QCOMPARE(b->objectName(), QStringLiteral("SpeedButton") + b->text());
-            tags.insert(b->Tag);
-        }
-        QCOMPARE(int(tags.size()), 26);
-        QCOMPARE(form->KeyboardButtons[0]->text(), QStringLiteral("Q"));
-        QCOMPARE(form->KeyboardButtons[19]->geometry(), QRect(32, 67, 23, 22));
+        auto* key = Find<QAbstractButton>(form->PanelTastatur, qPrintable(QStringLiteral("SpeedButton") + letter));
+        QCOMPARE(key->text(), letter);
+        QCOMPARE(key->geometry(), geometry);
+        QCOMPARE(static_cast<QAbstractButton*>(form->KeyboardButtons[place]), key);
+        QTest::mouseClick(key, Qt::LeftButton);
+        QCOMPARE(Text(form.get(), "EditTastatur"), letter);
+        QCOMPARE(Text(form.get(), "EditLampen"), coded);
     }
 };
 

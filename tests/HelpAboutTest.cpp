@@ -7,6 +7,7 @@
 #include "Hilfe.h"
 #include "UnitAbout.h"
 
+#include <QKeySequence>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -258,6 +259,51 @@ private slots:
         QCOMPARE(targets, (QStringList{"http://" + web, "Mailto:" + mail}));
         QCOMPARE(urls, (QStringList{"http://www.example.org", "mailto:info@example.org"}));
         QVERIFY(about_->isVisible());
+    }
+
+    // An address is whatever the school put in its build settings, and may
+    // hold an ampersand. A button shows "&&" in its text as one "&" (a single
+    // "&" would underline the next letter instead), and the address handed
+    // over is the caption as the person reads it on the button.
+    void linkCaptionWithAnAmpersandIsHandedOverAsShown_data()
+    {
+        QTest::addColumn<QByteArray>("button");
+        QTest::addColumn<QString>("text");  // the button's text, as Qt writes it
+        QTest::addColumn<QString>("shown"); // what the person reads on it
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<QString>("url");
+        QTest::newRow("web page with a query")
+            << QByteArray("ButtonWebseite") << "www.example.org/?a=1&&b=2" << "www.example.org/?a=1&b=2" << "http://"
+            << "http://www.example.org/?a=1&b=2";
+        QTest::newRow("web page with two ampersands")
+            << QByteArray("ButtonWebseite") << "www.example.org/a&&&&b" << "www.example.org/a&&b" << "http://"
+            << "http://www.example.org/a&&b";
+        QTest::newRow("mail box with an ampersand")
+            << QByteArray("ButtonMail") << "info&&kurs@example.org" << "info&kurs@example.org" << "Mailto:"
+            << "mailto:info&kurs@example.org";
+    }
+
+    void linkCaptionWithAnAmpersandIsHandedOverAsShown()
+    {
+        QFETCH(QByteArray, button);
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QFETCH(QString, scheme);
+        QFETCH(QString, url);
+        Click(main_, "SpeedButtonInfo");
+        auto* link = Find<QPushButton>(about_, button.constData());
+        link->setText(text);
+        // Qt reads no keyboard shortcut in it: every ampersand is shown.
+        QCOMPARE(QKeySequence::mnemonic(link->text()), QKeySequence());
+        QStringList targets, urls;
+        tk::SetUrlOpener([&](const QString& target, const QUrl& address) {
+            targets << target;
+            urls << address.toString();
+        });
+        Click(about_, button.constData());
+        tk::SetUrlOpener(nullptr);
+        QCOMPARE(targets, QStringList{scheme + shown});
+        QCOMPARE(urls, QStringList{url});
     }
 
     void mailButtonHasTheFocusAtFirstShow()

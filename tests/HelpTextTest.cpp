@@ -6,6 +6,9 @@
 // the text must make are checked as well: leaving them out or getting their
 // figures wrong teaches something false.
 
+#include "ReferenceMath.h"
+
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -24,8 +27,8 @@
 
 namespace {
 
-using u64 = std::uint64_t;
-__extension__ typedef unsigned __int128 u128;
+using ref::u128;
+using ref::u64;
 
 constexpr std::size_t kLineCount = 62;
 
@@ -85,39 +88,7 @@ const StatedFact kStatedFacts[] = {
 };
 
 // ---------------------------------------------------------------- arithmetic
-
-bool isPrime(u64 n)
-{
-    if (n < 2)
-        return false;
-    for (u64 d = 2; d * d <= n; ++d)
-        if (n % d == 0)
-            return false;
-    return true;
-}
-
-u64 gcd(u64 a, u64 b)
-{
-    while (b != 0) {
-        const u64 r = a % b;
-        a = b;
-        b = r;
-    }
-    return a;
-}
-
-u64 powMod(u64 base, u64 exp, u64 mod)
-{
-    u128 result = 1 % mod;
-    u128 b = base % mod;
-    while (exp > 0) {
-        if (exp & 1)
-            result = result * b % mod;
-        b = b * b % mod;
-        exp >>= 1;
-    }
-    return static_cast<u64>(result);
-}
+// (Primality, greatest common divisor and modular powers: ReferenceMath.h.)
 
 std::string toString(u128 v)
 {
@@ -379,23 +350,107 @@ std::vector<std::string> expectedBlocks(const Greeting& g)
 
 // ------------------------------------------------------------------- tests
 
-TEST(HelpText, HasTheLayoutTheHelpWindowExpects)
+// What a step of reading the help text reported, one failure a line, caught
+// rather than reported where it happens: the step runs once for all tests,
+// and each test that needs it reports why it cannot run.
+template <class Step>
+std::string FailuresOf(Step&& step)
 {
-    std::string text;
-    ASSERT_NO_FATAL_FAILURE(loadHelpText(text));
+    testing::TestPartResultArray results;
+    {
+        const testing::ScopedFakeTestPartResultReporter catcher(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+        step();
+    }
+    std::string failures;
+    for (int i = 0; i < results.size(); ++i) {
+        const testing::TestPartResult& r = results.GetTestPartResult(i);
+        failures += std::string(r.file_name() ? r.file_name() : "?") + ":" + std::to_string(r.line_number()) + ": " +
+                    r.message() + "\n";
+    }
+    return failures;
+}
+
+// The help text is read and taken apart once for all tests. A test that
+// needs a step that failed fails at its start with that step's failures;
+// the others still run.
+class HelpText : public testing::Test {
+protected:
+    struct Parsed {
+        std::string text;
+        std::vector<std::string> lines;
+        std::string prose; // white space collapsed to single blanks
+        std::string section;
+        Keys keys;
+        Greeting greeting;
+        // Empty when the step succeeded; a later step runs only when the
+        // steps before it did.
+        std::string textFailures, keyFailures, greetingFailures;
+    };
+
+    static void SetUpTestSuite()
+    {
+        parsed_ = new Parsed;
+        Parsed& p = *parsed_;
+        p.textFailures = FailuresOf([&] { loadHelpText(p.text); });
+        if (!p.textFailures.empty())
+            return;
+        p.lines = splitLines(p.text);
+        p.prose = collapseWhitespace(p.text);
+        p.keyFailures = FailuresOf([&] { keySection(p.text, p.section); });
+        if (p.keyFailures.empty())
+            p.keyFailures = FailuresOf([&] { readKeys(p.section, p.keys); });
+        if (!p.keyFailures.empty())
+            return;
+        p.greetingFailures = FailuresOf([&] { readGreeting(p.section, p.greeting); });
+    }
+
+    static void TearDownTestSuite()
+    {
+        delete parsed_;
+        parsed_ = nullptr;
+    }
+
+    static const Parsed& Help() { return *parsed_; }
+
+    // Call with ASSERT_NO_FATAL_FAILURE at a test's start.
+    static void NeedText()
+    {
+        ASSERT_TRUE(Help().textFailures.empty()) << "the help text could not be read:\n" << Help().textFailures;
+    }
+    static void NeedKeys()
+    {
+        ASSERT_NO_FATAL_FAILURE(NeedText());
+        ASSERT_TRUE(Help().keyFailures.empty()) << "the example's keys could not be read:\n" << Help().keyFailures;
+    }
+    static void NeedGreeting()
+    {
+        ASSERT_NO_FATAL_FAILURE(NeedKeys());
+        ASSERT_TRUE(Help().greetingFailures.empty())
+            << "the example's greeting could not be read:\n" << Help().greetingFailures;
+    }
+
+private:
+    static inline Parsed* parsed_ = nullptr;
+};
+
+TEST_F(HelpText, HasTheLayoutTheHelpWindowExpects)
+{
+    ASSERT_NO_FATAL_FAILURE(NeedText());
+    const std::string& text = Help().text;
 
     EXPECT_TRUE(isValidUtf8(text)) << "the help text is not valid UTF-8";
     EXPECT_EQ(text.find('\r'), std::string::npos) << "the help text must use Unix line ends";
     ASSERT_EQ(text.back(), '\n') << "the last line must end with a newline";
 
-    const std::vector<std::string> lines = splitLines(text);
+    const std::vector<std::string>& lines = Help().lines;
     ASSERT_EQ(lines.size(), kLineCount);
     EXPECT_EQ(lines.front(), "Hinweise zur Enigma:");
     EXPECT_EQ(lines[kLineCount - 2], "");
     EXPECT_EQ(lines[kLineCount - 1], " ");
 
     // The decoding hint names a button of the main window; it may be wrapped.
-    EXPECT_NE(collapseWhitespace(text).find(
+    EXPECT_NE(Help().prose.find(
                   "Walzen auf die Ausgangskonstellation der letzten Nachricht zurücksetzen"),
               std::string::npos)
         << "the help text must name the button that resets the rotors";
@@ -406,13 +461,12 @@ TEST(HelpText, HasTheLayoutTheHelpWindowExpects)
 // line (by up to about 3 px), so the sum errs on the safe side. A desktop with
 // full hinting rounds every advance to whole pixels, so a line must fit
 // measured that way too.
-TEST(HelpText, NoLineWrapsInTheHelpWindow)
+TEST_F(HelpText, NoLineWrapsInTheHelpWindow)
 {
-    std::string text;
-    ASSERT_NO_FATAL_FAILURE(loadHelpText(text));
-    ASSERT_TRUE(isValidUtf8(text));
+    ASSERT_NO_FATAL_FAILURE(NeedText());
+    ASSERT_TRUE(isValidUtf8(Help().text));
 
-    const std::vector<std::string> lines = splitLines(text);
+    const std::vector<std::string>& lines = Help().lines;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         long units = 0;
         long hintedPx = 0;
@@ -431,11 +485,11 @@ TEST(HelpText, NoLineWrapsInTheHelpWindow)
 }
 
 // Statements whose absence would teach something false.
-TEST(HelpText, StatesWhatTheSchemeRestsOn)
+TEST_F(HelpText, StatesWhatTheSchemeRestsOn)
 {
-    std::string text;
-    ASSERT_NO_FATAL_FAILURE(loadHelpText(text));
-    const std::string prose = collapseWhitespace(text);
+    ASSERT_NO_FATAL_FAILURE(NeedText());
+    const std::string& text = Help().text;
+    const std::string& prose = Help().prose;
 
     struct Statement {
         const char* pattern; // on the text with white space collapsed to single blanks
@@ -461,17 +515,15 @@ TEST(HelpText, StatesWhatTheSchemeRestsOn)
     }
 }
 
-TEST(HelpText, ExampleKeysAreValid)
+TEST_F(HelpText, ExampleKeysAreValid)
 {
-    std::string text, section;
-    ASSERT_NO_FATAL_FAILURE(loadHelpText(text));
-    ASSERT_NO_FATAL_FAILURE(keySection(text, section));
-    Keys k;
-    ASSERT_NO_FATAL_FAILURE(readKeys(section, k));
+    ASSERT_NO_FATAL_FAILURE(NeedKeys());
+    const std::string& section = Help().section;
+    const Keys& k = Help().keys;
 
     for (const u64 prime : {k.p, k.q}) {
         EXPECT_TRUE(prime >= 10000 && prime <= 99999) << prime << " does not have five digits";
-        EXPECT_TRUE(isPrime(prime)) << prime << " is not prime";
+        EXPECT_TRUE(ref::IsPrime(prime)) << prime << " is not prime";
     }
     EXPECT_NE(k.p, k.q);
     EXPECT_EQ(k.m, k.p * k.q) << "m must be p*q";
@@ -486,21 +538,18 @@ TEST(HelpText, ExampleKeysAreValid)
 
     EXPECT_GT(k.t, 1u);
     EXPECT_LT(k.t, k.phi);
-    EXPECT_EQ(gcd(k.t, k.phi), 1u) << "t must be coprime to (p-1)*(q-1)";
+    EXPECT_EQ(ref::Gcd(k.t, k.phi), 1u) << "t must be coprime to (p-1)*(q-1)";
     EXPECT_GT(k.s, 0u);
     EXPECT_LT(k.s, k.phi);
     EXPECT_EQ(static_cast<u64>(u128(k.s) * k.t % k.phi), 1u) << "s*t must leave the remainder 1";
 }
 
-TEST(HelpText, GreetingIsEncryptedAndDecryptedCorrectly)
+TEST_F(HelpText, GreetingIsEncryptedAndDecryptedCorrectly)
 {
-    std::string text, section;
-    ASSERT_NO_FATAL_FAILURE(loadHelpText(text));
-    ASSERT_NO_FATAL_FAILURE(keySection(text, section));
-    Keys k;
-    ASSERT_NO_FATAL_FAILURE(readKeys(section, k));
-    Greeting g;
-    ASSERT_NO_FATAL_FAILURE(readGreeting(section, g));
+    ASSERT_NO_FATAL_FAILURE(NeedGreeting());
+    const std::string& section = Help().section;
+    const Keys& k = Help().keys;
+    const Greeting& g = Help().greeting;
 
     for (std::size_t i = 0; i < g.word.size(); ++i)
         EXPECT_EQ(g.codes[i], static_cast<u64>(static_cast<unsigned char>(g.word[i])))
@@ -516,9 +565,9 @@ TEST(HelpText, GreetingIsEncryptedAndDecryptedCorrectly)
         const Power& dec = g.decryptions[i];
         EXPECT_EQ(std::to_string(enc.base), blocks[i]);
         EXPECT_LT(enc.base, k.m) << "every block must be smaller than m";
-        EXPECT_EQ(enc.result, powMod(enc.base, k.s, k.m)) << "code must be block^s mod m";
+        EXPECT_EQ(enc.result, ref::PowMod(enc.base, k.s, k.m)) << "code must be block^s mod m";
         EXPECT_EQ(dec.base, enc.result) << "Bob must decrypt the code Alice sent";
-        EXPECT_EQ(dec.result, powMod(dec.base, k.t, k.m)) << "block must be code^t mod m";
+        EXPECT_EQ(dec.result, ref::PowMod(dec.base, k.t, k.m)) << "block must be code^t mod m";
         EXPECT_EQ(dec.result, enc.base) << "decrypting must give the block back";
     }
 
@@ -559,15 +608,12 @@ TEST(HelpText, GreetingIsEncryptedAndDecryptedCorrectly)
 // Catches a changed digit in any number of the RSA section that the tests above
 // do not parse: the formulas "(p-1)*(q-1)", the check s*t = k*(p-1)*(q-1) + 1,
 // the blocks named in the prose, ...
-TEST(HelpText, EveryNumberInTheRsaSectionIsAComputedValue)
+TEST_F(HelpText, EveryNumberInTheRsaSectionIsAComputedValue)
 {
-    std::string text, section;
-    ASSERT_NO_FATAL_FAILURE(loadHelpText(text));
-    ASSERT_NO_FATAL_FAILURE(keySection(text, section));
-    Keys k;
-    ASSERT_NO_FATAL_FAILURE(readKeys(section, k));
-    Greeting g;
-    ASSERT_NO_FATAL_FAILURE(readGreeting(section, g));
+    ASSERT_NO_FATAL_FAILURE(NeedGreeting());
+    const std::string& section = Help().section;
+    const Keys& k = Help().keys;
+    const Greeting& g = Help().greeting;
     ASSERT_NE(k.phi, 0u);
 
     // The stated facts are checked on their own; their numbers are none of
@@ -590,7 +636,7 @@ TEST(HelpText, EveryNumberInTheRsaSectionIsAComputedValue)
     for (u64 code : g.codes)
         known.insert(toString(code));
     for (const std::string& block : blocks)
-        known.insert(toString(powMod(std::stoull(block), k.s, k.m)));
+        known.insert(toString(ref::PowMod(std::stoull(block), k.s, k.m)));
 
     const std::regex number(R"(\d+)");
     for (auto it = std::sregex_iterator(numbers.begin(), numbers.end(), number); it != std::sregex_iterator(); ++it)

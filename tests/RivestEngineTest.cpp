@@ -1,37 +1,15 @@
+#include "ExpectRefusal.h"
 #include "RandomSource.h"
+#include "ReferenceMath.h"
 #include "UnitRivest.h"
 
 #include <gtest/gtest.h>
 
-#include <numeric>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
-
-// Checks written independently of the engine: full trial division and
-// unsigned 64-bit modular powers (every modulus here is below 2^31).
-bool IsPrimeRef(std::int64_t x)
-{
-    if (x < 2)
-        return false;
-    for (std::int64_t d = 2; d * d <= x; ++d)
-        if (x % d == 0)
-            return false;
-    return true;
-}
-
-std::int64_t ModPowRef(std::int64_t base, std::int64_t exponent, std::int64_t modulus)
-{
-    const auto mod = static_cast<std::uint64_t>(modulus);
-    std::uint64_t result = 1, b = static_cast<std::uint64_t>(base) % mod;
-    for (; exponent > 0; exponent >>= 1) {
-        if (exponent & 1)
-            result = result * b % mod;
-        b = b * b % mod;
-    }
-    return static_cast<std::int64_t>(result);
-}
 
 std::string CodesOf(const std::string& text)
 {
@@ -78,7 +56,7 @@ std::string ExpectedCodeString(const TRivest& key, const std::string& text, std:
         ++draws;
         const std::string block = text.substr(pos, len);
         EXPECT_GE(block.size(), 1u);
-        codes += std::to_string(ModPowRef(std::stoll(CodesOf(block)), key.s, key.m)) + " ";
+        codes += std::to_string(ref::PowMod(std::stoull(CodesOf(block)), key.s, key.m)) + " ";
         pos += len;
     } while (pos < text.size());
     RandomState = saved;
@@ -87,7 +65,7 @@ std::string ExpectedCodeString(const TRivest& key, const std::string& text, std:
 
 std::string CodeOf(const TRivest& key, std::int64_t blockNumber)
 {
-    return std::to_string(ModPowRef(blockNumber, key.s, key.m)) + " ";
+    return std::to_string(ref::PowMod(static_cast<std::uint64_t>(blockNumber), key.s, key.m)) + " ";
 }
 
 } // namespace
@@ -116,7 +94,7 @@ TEST(RivestKey, PropertiesOfManyKeys)
         EXPECT_EQ((std::vector<int>{k.P, k.Q, k.T, k.M, k.S}), (std::vector<int>{k.p, k.q, k.t, k.m, k.s}));
         EXPECT_NE(k.p, k.q);
         for (std::int32_t prime : {k.p, k.q}) {
-            EXPECT_TRUE(IsPrimeRef(prime)) << prime;
+            EXPECT_TRUE(ref::IsPrime(prime)) << prime;
             EXPECT_GT(prime, k.PrimeFloor);
             EXPECT_LT(prime, 1 << 15);
         }
@@ -126,7 +104,7 @@ TEST(RivestKey, PropertiesOfManyKeys)
         EXPECT_LT(k.m, 1 << 30);
         EXPECT_GE(k.t, 3);
         EXPECT_LT(k.t, phi);
-        EXPECT_EQ(std::gcd(std::int64_t{k.t}, phi), 1);
+        EXPECT_EQ(ref::Gcd(k.t, phi), 1u);
         EXPECT_GT(k.s, 0);
         EXPECT_LT(k.s, phi);
         EXPECT_EQ(std::int64_t{k.s} * k.t % phi, 1);
@@ -167,7 +145,6 @@ TEST(RivestKey, IsPrimeAndGcd)
     EXPECT_EQ(Gcd(17, 5), 1);
     EXPECT_EQ(Gcd(5, 17), 1);
     EXPECT_EQ(Gcd(264320519, 16001), 16001);
-    EXPECT_THROW(Gcd(5, 0), std::invalid_argument);
 }
 
 TEST(RivestKey, PowerMod)
@@ -177,7 +154,7 @@ TEST(RivestKey, PowerMod)
     EXPECT_EQ(k.PowerMod(12345, -3, 97), 1);
     EXPECT_EQ(k.PowerMod(100, 1, 7), 2) << "exponent 1 gives base mod modulus";
     EXPECT_EQ(k.PowerMod(4, 13, 497), 445);
-    EXPECT_EQ(k.PowerMod(255255255, k.s, k.m), ModPowRef(255255255, k.s, k.m));
+    EXPECT_EQ(k.PowerMod(255255255, k.s, k.m), static_cast<std::int64_t>(ref::PowMod(255255255, k.s, k.m)));
     EXPECT_EQ(k.PowerMod(0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF), 0);
 }
 
@@ -213,6 +190,74 @@ TEST(RivestEncode, BlocksCoverTheMessageInOrder)
         EXPECT_LE(r.FirstBlock.size(), 3u);
     }
 }
+
+// Encode must stop at the text's end whether the last block's drawn length
+// ends exactly there or reaches one or two characters beyond: the blocks
+// cover the text once, in order, one draw each, and decode back to it. Each
+// case finds a state of the random source whose draws cut its text so.
+struct LastBlockCase {
+    const char* name;
+    std::string text;
+    std::size_t beyond; // how far the last block's drawn length reaches past the end
+};
+
+void PrintTo(const LastBlockCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class LastBlock : public testing::TestWithParam<LastBlockCase> {};
+
+TEST_P(LastBlock, StopsAtTheEndOfTheText)
+{
+    const LastBlockCase& c = GetParam();
+    TRivest k = KeyFrom(0);
+    // The cut a state gives: the blocks, and how far the last one was drawn
+    // beyond the end.
+    std::vector<std::string> blocks;
+    std::size_t beyond = 0;
+    std::uint32_t state = 0;
+    do {
+        RandomState = ++state;
+        blocks.clear();
+        std::size_t pos = 0;
+        do {
+            const std::size_t length = RandomBelow(3) + 1;
+            blocks.push_back(c.text.substr(pos, length));
+            pos += length;
+        } while (pos < c.text.size());
+        beyond = pos - c.text.size();
+    } while (beyond != c.beyond && state < 100000);
+    ASSERT_EQ(beyond, c.beyond) << "no state of the random source cuts the text so";
+    const std::uint32_t after = RandomState;
+    std::string expected;
+    for (const std::string& block : blocks)
+        expected += std::to_string(ref::PowMod(std::stoull(CodesOf(block)), k.s, k.m)) + " ";
+
+    RandomState = state;
+    EncodeResult r;
+    ASSERT_NO_THROW(r = k.Encode(c.text));
+    EXPECT_EQ(RandomState, after) << "one draw for each of the " << blocks.size() << " blocks, no more";
+    EXPECT_EQ(r.CodeString, expected);
+    EXPECT_EQ(Groups(r.CodeString).size(), blocks.size());
+    EXPECT_EQ(r.FirstBlock, blocks.front());
+    DecodeResult d;
+    ASSERT_NO_THROW(d = k.Decode(r.CodeString));
+    EXPECT_EQ(d.DecodedText, c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuts, LastBlock, testing::Values(
+    LastBlockCase{"OneCharacterEndingTheBlock", "H", 0},
+    LastBlockCase{"OneCharacterInABlockDrawnOneLonger", "H", 1},
+    LastBlockCase{"OneCharacterInABlockDrawnTwoLonger", "H", 2},
+    LastBlockCase{"FiveCharactersEndingTheLastBlock", "Hallo", 0},
+    LastBlockCase{"FiveCharactersLastBlockDrawnOneLonger", "Hallo", 1},
+    LastBlockCase{"FiveCharactersLastBlockDrawnTwoLonger", "Hallo", 2},
+    LastBlockCase{"ThreeOfCode255EndingTheLastBlock", "\xFF\xFF\xFF", 0},
+    LastBlockCase{"ThreeOfCode255LastBlockDrawnOneLonger", "\xFF\xFF\xFF", 1},
+    LastBlockCase{"FourOfCode255LastBlockDrawnTwoLonger", "\xFF\xFF\xFF\xFF", 2},
+    LastBlockCase{"SevenEndingInCode30EndingTheLastBlock", "Gr\xFC\xDF" "e\x1E\x1E", 0}),
+    [](const testing::TestParamInfo<LastBlockCase>& info) { return std::string(info.param.name); });
 
 TEST(RivestEncode, ThreeCharactersOfCode255GiveTheLargestBlock)
 {
@@ -299,30 +344,36 @@ TEST(RivestDecode, AnotherKeyGivesOtherCharactersWithoutError)
     EXPECT_NE(decoded, "Geheime Botschaft");
 }
 
-TEST(RivestErrors, InputOutsideThePreconditionsThrowsNamingTheText)
+TEST(RivestErrors, InputOutsideThePreconditionsIsRefusedNamingIt)
 {
     TRivest k = KeyFrom(0);
-    EXPECT_THROW(k.Encode(""), std::invalid_argument);
-    const struct {
-        const char* code;
-        const char* named;
-    } cases[] = {
-        {" 123 ", "\"\""},
-        {"12  34 ", "\"\""},
-        {"12a ", "\"12a\""},
-        {"99999999999 ", "\"99999999999\""},
-        {"+5 ", "\"+5\""},
+    const TRivest key = k;
+    struct Refusal {
+        const char* name;
+        std::function<void()> action;
+        std::string named;
     };
-    for (const auto& c : cases) {
-        try {
-            k.Decode(c.code);
-            ADD_FAILURE() << "no error for \"" << c.code << "\"";
-        } catch (const std::invalid_argument& error) {
-            EXPECT_NE(std::string(error.what()).find(c.named), std::string::npos) << error.what();
-        }
+    const Refusal refusals[] = {
+        {"encode an empty message", [&] { k.Encode(""); }, "empty message"},
+        {"decode a leading blank", [&] { k.Decode(" 123 "); }, "\"\""},
+        {"decode two blanks", [&] { k.Decode("12  34 "); }, "\"\""},
+        {"decode a letter", [&] { k.Decode("12a "); }, "\"12a\""},
+        {"decode a group beyond 32 bits", [&] { k.Decode("99999999999 "); }, "\"99999999999\""},
+        {"decode a plus sign", [&] { k.Decode("+5 "); }, "\"+5\""},
+        {"decode a bad second group", [&] { k.Decode("7265 1x2 "); }, "\"1x2\""},
+        {"read an empty number", [] { StrToInt(""); }, "\"\""},
+        {"read a number one above the range", [] { StrToInt("2147483648"); }, "\"2147483648\""},
+        {"read a number with a letter", [] { StrToInt("12x"); }, "\"12x\""},
+        {"read a number with a blank", [] { StrToInt(" 12"); }, "\" 12\""},
+        {"gcd with divisor 0", [] { Gcd(5, 0); }, "zero divisor"},
+        {"power modulo 0", [&] { k.PowerMod(2, 3, 0); }, "modulus of 0"},
+        {"power modulo -7", [&] { k.PowerMod(2, 3, -7); }, "modulus of -7"},
+    };
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.name);
+        EXPECT_TRUE(RefusedNaming(r.action, r.named));
+        EXPECT_EQ((std::vector<int>{k.p, k.q, k.t, k.m, k.s}), (std::vector<int>{key.p, key.q, key.t, key.m, key.s}));
     }
-    EXPECT_THROW(StrToInt(""), std::invalid_argument);
     EXPECT_EQ(StrToInt("-2147483648"), INT32_MIN);
-    EXPECT_THROW(StrToInt("2147483648"), std::invalid_argument);
     EXPECT_EQ(IntToStr(-42), "-42");
 }

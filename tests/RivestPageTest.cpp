@@ -85,6 +85,11 @@ MemoFit Measure(QTextEdit* memo)
 
 } // namespace
 
+// The tests that encode or decode answer the dialogs by script and check
+// after every click that no message box came up: an engine error that the
+// program reports in an error box ("Fehler|<message>") then fails the test
+// at once, where a real box would wait for a person until the test runner
+// gave up.
 class RivestPageTest : public QObject {
     Q_OBJECT
 
@@ -159,9 +164,11 @@ private slots:
     void memoExplainsTheFirstBlock()
     {
         auto form = StartMainWindow();
+        ScriptedDialogs dialogs;
         Click(form.get(), "SpeedButtonSchluessel");
         form->EditNachricht->setText(QStringLiteral("Hallo"));
         Click(form.get(), "SpeedButtonCodieren");
+        QCOMPARE(dialogs.messagesSeen, QStringList());
         QCOMPARE(form->EditCodiert->text(), QStringLiteral("235331882 86324983 86374599 "));
         QCOMPARE(form->Memo->toPlainText(),
                  QStringLiteral("Für den ersten Nachrichtenblock = \"H\" sei das Verfahren erläutert: Jeder Buchstabe "
@@ -171,6 +178,7 @@ private slots:
                                 "decodiert werden. Ohne diese Kenntnis ist eine Faktorisierung von m notwendig, was bei "
                                 "sehr großen Primzahlen praktisch unmöglich ist."));
         Click(form.get(), "SpeedButtonDecodieren");
+        QCOMPARE(dialogs.messagesSeen, QStringList());
         QCOMPARE(form->EditDecodiert->text(), QStringLiteral("Hallo"));
         QCOMPARE(form->Memo->toPlainText(),
                  QStringLiteral("Für den ersten codierten Block = \"235331882\" sei die Decodierung erläutert: Dieser "
@@ -231,6 +239,7 @@ private slots:
         form->PageControl->setCurrentWidget(form->TabSheetPgP);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        ScriptedDialogs dialogs;
         RandomState = keyState;
         Click(form.get(), "SpeedButtonSchluessel");
         QCOMPARE(form->Memo->toPlainText(), kKeyMemo);
@@ -238,12 +247,14 @@ private slots:
             QVERIFY(form->EditM->text().toLongLong() >= 1000000000);
             form->EditNachricht->setText(message);
             Click(form.get(), "SpeedButtonCodieren");
+            QCOMPARE(dialogs.messagesSeen, QStringList());
             const QString firstCode = form->EditCodiert->text().section(' ', 0, 0);
             QCOMPARE(firstCode.size(), 10);
             QVERIFY(form->Memo->toPlainText().startsWith("Für den ersten Nachrichtenblock = \"" + message + "\""));
             QVERIFY(form->Memo->toPlainText().contains("Man erhält nun: \"" + firstCode + " \""));
             if (decode) {
                 Click(form.get(), "SpeedButtonDecodieren");
+                QCOMPARE(dialogs.messagesSeen, QStringList());
                 QCOMPARE(form->EditDecodiert->text(), message);
                 QVERIFY(form->Memo->toPlainText().startsWith("Für den ersten codierten Block = \"" + firstCode + "\""));
                 QVERIFY(form->Memo->toPlainText().endsWith("ist dann \"" + message + "\"."));
@@ -277,6 +288,8 @@ private slots:
         QCOMPARE(form->EditNachricht->text(), message);
         ScriptedDialogs dialogs;
         Click(form.get(), "SpeedButtonCodieren");
+        QCOMPARE(dialogs.messagesSeen, QStringList());
+        QVERIFY(form->EditCodiert->text().endsWith(' '));
         Click(form.get(), "SpeedButtonDecodieren");
         QCOMPARE(dialogs.messagesSeen, QStringList());
         QCOMPARE(form->EditDecodiert->text(), message);
@@ -285,14 +298,17 @@ private slots:
     void newKeyKeepsTheOldCodeAndDecodesItDifferently()
     {
         auto form = StartMainWindow();
+        ScriptedDialogs dialogs;
         Click(form.get(), "SpeedButtonSchluessel");
         form->EditNachricht->setText(QStringLiteral("Geheime Botschaft"));
         Click(form.get(), "SpeedButtonCodieren");
+        QCOMPARE(dialogs.messagesSeen, QStringList());
         const QString code = form->EditCodiert->text();
         Click(form.get(), "SpeedButtonSchluessel");
         QCOMPARE(form->EditCodiert->text(), code);
         QCOMPARE(form->Memo->toPlainText(), kKeyMemo);
         Click(form.get(), "SpeedButtonDecodieren");
+        QCOMPARE(dialogs.messagesSeen, QStringList());
         QVERIFY(form->EditDecodiert->text() != QStringLiteral("Geheime Botschaft"));
         QVERIFY(form->Memo->toPlainText().startsWith(QStringLiteral("Für den ersten codierten Block = \"")));
         QCOMPARE(form->EditCodiert->text(), code);

@@ -31,16 +31,6 @@
         return QTest::qExec(&tc, argc, argv);             \
     }
 
-// Prepares the application once as the program's entry does.
-inline void InitialiseTestApplication()
-{
-    static bool done = false;
-    if (!done) {
-        InitialiseApplication(*static_cast<QApplication*>(QCoreApplication::instance()));
-        done = true;
-    }
-}
-
 // A main window made from the random source's start value, exactly as the
 // program makes it at start.
 inline std::unique_ptr<TFormMain> StartMainWindow()
@@ -116,8 +106,10 @@ public:
     {
         InputQuery = [this](const QString& caption, const QString& prompt, QString& value) {
             inputsSeen << caption + '|' + prompt + '|' + value;
-            if (answers.empty())
-                qFatal("an input dialog opened that the test did not expect");
+            if (answers.empty()) {
+                QTest::qFail("an input dialog opened that the test did not expect", __FILE__, __LINE__);
+                return false;
+            }
             const Input answer = answers.front();
             answers.pop_front();
             if (answer.ok)
@@ -125,7 +117,52 @@ public:
             return answer.ok;
         };
         MessageDlg = [this](const QString& title, const QString& text) { messagesSeen << title + '|' + text; };
-        tk::SetDialogResponder(this);
+        previous_ = tk::SetDialogResponder(this);
     }
-    ~ScriptedDialogs() { tk::SetDialogResponder(nullptr); }
+    ~ScriptedDialogs() { tk::SetDialogResponder(previous_); }
+    ScriptedDialogs(const ScriptedDialogs&) = delete;
+    ScriptedDialogs& operator=(const ScriptedDialogs&) = delete;
+
+private:
+    tk::DialogResponder* previous_ = nullptr;
 };
+
+// What answers a dialog no test asked for: the test fails (a real modal box
+// would wait for a person until the test run's time ran out), the dialog is
+// cancelled, and the test goes on to its end.
+struct UnexpectedDialogs : tk::DialogResponder {
+    UnexpectedDialogs()
+    {
+        InputQuery = [](const QString& caption, const QString&, QString&) {
+            QTest::qFail(qPrintable("an input dialog the test did not expect: " + caption), __FILE__, __LINE__);
+            return false;
+        };
+        MessageDlg = [](const QString& title, const QString& text) {
+            QTest::qFail(qPrintable("a message box the test did not expect: " + title + "|" + text), __FILE__, __LINE__);
+        };
+    }
+};
+
+// For a test that drives the real dialogs through the event loop.
+class RealDialogs {
+public:
+    RealDialogs() : previous_(tk::SetDialogResponder(nullptr)) {}
+    ~RealDialogs() { tk::SetDialogResponder(previous_); }
+    RealDialogs(const RealDialogs&) = delete;
+    RealDialogs& operator=(const RealDialogs&) = delete;
+
+private:
+    tk::DialogResponder* previous_;
+};
+
+// Prepares the application once as the program's entry does.
+inline void InitialiseTestApplication()
+{
+    static bool done = false;
+    if (!done) {
+        InitialiseApplication(*static_cast<QApplication*>(QCoreApplication::instance()));
+        static UnexpectedDialogs unexpected;
+        tk::SetDialogResponder(&unexpected);
+        done = true;
+    }
+}

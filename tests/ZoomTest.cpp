@@ -297,6 +297,7 @@ private slots:
 
     void dialogsAndMessageBoxesZoomToo()
     {
+        RealDialogs real;
         tk::SetZoom(200);
         QList<int> fontPixels;
         QList<int> okHeights;
@@ -353,15 +354,12 @@ private slots:
             const bool scrolls = want.width() > form->width() || want.height() > form->height();
             QCOMPARE(scroller->verticalScrollBar()->isVisible() || scroller->horizontalScrollBar()->isVisible(),
                      scrolls);
-            if (form == FormMain) {
-                scroller->ensureWidgetVisible(FormMain->EditLampenKopie);
-                const QRect seen = QRect(FormMain->EditLampenKopie->mapTo(scroller->viewport(), QPoint(0, 0)),
-                                         FormMain->EditLampenKopie->size());
-                // Its start at least; on a small screen it may be wider than
-                // the window.
-                QVERIFY(scroller->viewport()->rect().contains(seen.topLeft()));
-                QVERIFY(scroller->viewport()->rect().contains(seen.bottomLeft()));
-            }
+            // Every part of the content can be scrolled into view.
+            QVERIFY(form->Client()->width() >= want.width() && form->Client()->height() >= want.height());
+            QCOMPARE(scroller->horizontalScrollBar()->maximum(),
+                     std::max(0, form->Client()->width() - scroller->viewport()->width()));
+            QCOMPARE(scroller->verticalScrollBar()->maximum(),
+                     std::max(0, form->Client()->height() - scroller->viewport()->height()));
         }
     }
 

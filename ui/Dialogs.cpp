@@ -10,6 +10,8 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include <utility>
+
 namespace tk {
 
 namespace {
@@ -53,9 +55,9 @@ void OpenTarget(const QString& target)
 
 // ---------------------------------------------------------------- dialogs
 
-void SetDialogResponder(DialogResponder* responder)
+DialogResponder* SetDialogResponder(DialogResponder* responder)
 {
-    g_responder = responder;
+    return std::exchange(g_responder, responder);
 }
 
 QString MessageTitle(TMsgDlgType type)

@@ -28,7 +28,8 @@ struct DialogResponder {
     // Sees a message box before it would be closed with OK.
     std::function<void(const QString& title, const QString& text)> MessageDlg;
 };
-void SetDialogResponder(DialogResponder* responder);
+// Returns the responder it replaces.
+DialogResponder* SetDialogResponder(DialogResponder* responder);
 
 // The standard titles of the two message boxes.
 QString MessageTitle(TMsgDlgType type);

@@ -126,8 +126,11 @@ def main():
     blocks = encode_blocks(rnd, key1, "Hallo")
     print("Hallo encoded with that key right after it was made:", blocks)
 
-    for msg in ("HALLOWELT", "A" * 30):
+    for msg in ("HALLOWELT", "TEST", "A" * 30):
         print("%s typed from the start position gives %s" % (msg, encode_message(tables, msg)))
+    letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+    print("each key typed first from the start position:",
+          " ".join("%s>%s" % (k, encode_message(tables, k)) for k in letters))
 
 
 if __name__ == "__main__":
