@@ -214,6 +214,20 @@ private slots:
         QCOMPARE(FormMain->PageControl->geometry(), QRect(qRound(24 * z), qRound(32 * z), qRound(713 * z) - qRound(24 * z),
                                                           qRound(513 * z) - qRound(32 * z)));
         QCOMPARE(FormMain->SpeedButtonNeu->iconSize(), QSize(qRound(16 * z), qRound(16 * z)));
+        QCOMPARE(Hinweise->BitBtn1->iconSize(), QSize(qRound(16 * z), qRound(16 * z)));
+        // At whole multiples the glyphs are doubled (tripled) pixel for
+        // pixel, as on a dense screen: crisp, not smoothed.
+        if (percent % 100 == 0) {
+            const int k = percent / 100;
+            for (QAbstractButton* b : {static_cast<QAbstractButton*>(FormMain->SpeedButtonNeu),
+                                       static_cast<QAbstractButton*>(Hinweise->BitBtn1)}) {
+                const QImage glyph = b->icon().pixmap(b->iconSize(), 1.0).toImage();
+                QCOMPARE(glyph.size(), QSize(16 * k, 16 * k));
+                for (int y = 0; y < 16; ++y)
+                    for (int x = 0; x < 16; ++x)
+                        QCOMPARE(glyph.pixel(x * k + k - 1, y * k + k - 1), glyph.pixel(x * k, y * k));
+            }
+        }
         QCOMPARE(FormMain->EditTastatur->font().pixelSize(), int(11 * z + 1e-9));
         QCOMPARE(FormMain->StringGridWalze1->rowHeight(0), qRound(16 * z));
         QCOMPARE(FormMain->StringGridWalze1->columnWidth(0), qRound(24 * z));

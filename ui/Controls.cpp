@@ -5,6 +5,7 @@
 #include <QStyle>
 
 #include <cmath>
+#include <utility>
 
 namespace tk {
 
@@ -33,32 +34,36 @@ void TSpeedButton::SetGlyph(const QString& resourcePath)
     setToolButtonStyle(Qt::ToolButtonIconOnly);
 }
 
+QIcon ZoomedIcon(const QImage& normal, const QImage& disabled)
+{
+    const double zoom = ZoomFactor();
+    QIcon icon;
+    const std::pair<const QImage*, QIcon::Mode> pictures[] = {{&normal, QIcon::Normal}, {&disabled, QIcon::Disabled}};
+    for (const auto& [picture, mode] : pictures) {
+        if (picture->isNull())
+            continue;
+        for (double density : {1.0, 2.0}) {
+            const double scale = zoom * density;
+            const int width = int(std::lround(picture->width() * scale));
+            const int height = int(std::lround(picture->height() * scale));
+            const bool whole = std::abs(scale - std::round(scale)) < 1e-9;
+            QPixmap pixmap = QPixmap::fromImage(
+                scale == 1.0 ? *picture
+                             : picture->scaled(width, height, Qt::IgnoreAspectRatio,
+                                               whole ? Qt::FastTransformation : Qt::SmoothTransformation));
+            pixmap.setDevicePixelRatio(density);
+            icon.addPixmap(pixmap, mode);
+        }
+    }
+    return icon;
+}
+
 void TSpeedButton::ZoomChanged()
 {
     if (glyph_.isNull())
         return;
     const int side = glyph_.height();
-    const double zoom = ZoomFactor();
-    QIcon icon;
-    const QIcon::Mode modes[] = {QIcon::Normal, QIcon::Disabled};
-    for (int n = 0; n < 2; ++n) {
-        const QImage picture = glyph_.copy(n * side, 0, side, side);
-        // One picture for an ordinary screen and one for a screen of twice
-        // the density; each doubled pixel for pixel where its scale is a
-        // whole number, so the picture stays crisp, and smooth in between.
-        for (double density : {1.0, 2.0}) {
-            const double scale = zoom * density;
-            const int pixels = int(std::lround(side * scale));
-            const bool whole = std::abs(scale - std::round(scale)) < 1e-9;
-            QPixmap pixmap = QPixmap::fromImage(
-                scale == 1.0 ? picture
-                             : picture.scaled(pixels, pixels, Qt::IgnoreAspectRatio,
-                                              whole ? Qt::FastTransformation : Qt::SmoothTransformation));
-            pixmap.setDevicePixelRatio(density);
-            icon.addPixmap(pixmap, modes[n]);
-        }
-    }
-    setIcon(icon);
+    setIcon(ZoomedIcon(glyph_.copy(0, 0, side, side), glyph_.copy(side, 0, side, side)));
     setIconSize(Scaled(QSize(side, side)));
 }
 
@@ -89,17 +94,42 @@ QLabel* MakeLabel(QWidget* parent, int x, int y, const QString& caption)
     return label;
 }
 
+namespace {
+
+// The close button keeps the 16 x 16 picture of its glyph and shows it at
+// every zoom as the speed buttons show theirs.
+class CloseButton : public QPushButton, public Zoomable {
+public:
+    using QPushButton::QPushButton;
+    QImage glyph;
+    void ZoomChanged() override
+    {
+        if (glyph.isNull())
+            return;
+        setIcon(ZoomedIcon(glyph));
+        setIconSize(Scaled(QSize(16, 16)));
+    }
+};
+
+} // namespace
+
 QPushButton* MakeCloseButton(QWidget* parent, const QString& objectName, const QRect& geometry)
 {
-    auto* button = Named(new QPushButton(QStringLiteral("&Schließen"), parent), objectName, QStringLiteral("Schließen"));
+    auto* button = Named(new CloseButton(QStringLiteral("&Schließen"), parent), objectName, QStringLiteral("Schließen"));
     button->setGeometry(geometry);
     return button;
 }
 
 void SetCloseIcon(QPushButton* button)
 {
-    button->setIcon(QIcon::fromTheme(QStringLiteral("window-close"),
-                                     button->style()->standardIcon(QStyle::SP_DialogCloseButton)));
+    const QIcon theme = QIcon::fromTheme(QStringLiteral("window-close"),
+                                         button->style()->standardIcon(QStyle::SP_DialogCloseButton));
+    if (auto* close = dynamic_cast<CloseButton*>(button)) {
+        close->glyph = theme.pixmap(QSize(16, 16), 1.0).toImage();
+        close->ZoomChanged();
+    } else {
+        button->setIcon(theme);
+    }
 }
 
 } // namespace tk

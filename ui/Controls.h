@@ -8,6 +8,7 @@
 #include "Appearance.h"
 #include "Zoom.h"
 
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,5 +56,10 @@ QLabel* MakeLabel(QWidget* parent, int x, int y, const QString& caption);
 // do it when they are first shown, not at the program's start.
 QPushButton* MakeCloseButton(QWidget* parent, const QString& objectName, const QRect& geometry);
 void SetCloseIcon(QPushButton* button);
+
+// An icon of a designed 16 x 16 picture at the zoom now, for ordinary and
+// for dense screens: pixel-doubled where the scale is a whole number, as at
+// a device pixel ratio of 2, so the picture stays crisp; smooth in between.
+QIcon ZoomedIcon(const QImage& normal, const QImage& disabled = {});
 
 } // namespace tk
