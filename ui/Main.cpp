@@ -1,6 +1,7 @@
 #include "Main.h"
 
 #include "Hilfe.h"
+#include "ProgramInfo.h"
 #include "UnitAbout.h"
 #include "UnitEnigma.h"
 #include "UnitRivest.h"
@@ -20,7 +21,7 @@ TFormMain* FormMain = nullptr;
 
 namespace {
 
-const QString kProgramTitle = QStringLiteral(ENIGMA_RIVEST_TITLE);
+const QString kProgramTitle = QString::fromUtf8(program_info::kTitle);
 
 struct KeyPlace {
     char letter;
