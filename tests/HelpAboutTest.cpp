@@ -5,6 +5,7 @@
 // manager, where only the program itself activates and raises its windows.
 #include "UiTestSupport.h"
 #include "Hilfe.h"
+#include "ProgramInfo.h"
 #include "UnitAbout.h"
 
 #include <QKeySequence>
@@ -326,9 +327,13 @@ private slots:
         QCOMPARE(help_->accessibleName(), QStringLiteral("Hinweise"));
         QCOMPARE(about_->accessibleName(), QStringLiteral("Info"));
         QCOMPARE(about_->ProductName->text(), QStringLiteral("Enigma und Rivest-Schema"));
-        QCOMPARE(about_->Version->text(), QStringLiteral("Version 1.3"));
-        QVERIFY(QCoreApplication::applicationVersion().startsWith(QStringLiteral("1.3.")));
-        QCOMPARE(about_->Version->accessibleName(), QStringLiteral("Version 1.3"));
+        // The about box shows major and minor of the project's version, Qt
+        // knows all three parts.
+        using namespace program_info;
+        const QString shortVersion = QStringLiteral("%1.%2").arg(kVersionMajor).arg(kVersionMinor);
+        QCOMPARE(about_->Version->text(), QStringLiteral("Version ") + shortVersion);
+        QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("%1.%2").arg(shortVersion).arg(kVersionPatch));
+        QCOMPARE(about_->Version->accessibleName(), QStringLiteral("Version ") + shortVersion);
         QCOMPARE(about_->ButtonMail->accessibleName(), about_->ButtonMail->text());
         QCOMPARE(about_->ButtonWebseite->accessibleName(), about_->ButtonWebseite->text());
         for (QPushButton* close : {help_->BitBtn1, about_->BitBtnSchliessen}) {

@@ -2,27 +2,34 @@
 # Builds the Debian package from a finished build, unpacks it into a
 # temporary root with dpkg -x and starts the program from there, away from
 # the build and source trees: it must stay up, and read nothing from either.
-#   PackageTest.sh BUILD_DIR SOURCE_DIR
+#   PackageTest.sh BUILD_DIR SOURCE_DIR VERSION APP_ID
+# VERSION and APP_ID are the project's (tests/CMakeLists.txt passes them), so
+# the package's file name and the installed files' names are checked against
+# the values the build used.
 set -euo pipefail
+[ $# -eq 4 ] || { echo "usage: PackageTest.sh BUILD_DIR SOURCE_DIR VERSION APP_ID" >&2; exit 2; }
 build=$(realpath "$1")
 source=$(realpath "$2")
+version=$3
+app_id=$4
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
 (cd "$build" && cpack -G DEB -B "$tmp/pkg" >/dev/null)
-deb=$(ls "$tmp"/pkg/enigma-rivest_1.3.0_*.deb)
+deb=$(ls "$tmp"/pkg/"enigma-rivest_${version}_"*.deb)
 echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || { echo "the package's version is not $version"; exit 1; }
 dpkg-deb -f "$deb" Depends
 dpkg-deb -f "$deb" Depends | grep -q qt6-translations-l10n
 dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6
 
 dpkg -x "$deb" "$tmp/root"
 for f in usr/bin/enigma-rivest \
-         usr/share/applications/org.example.EnigmaRivest.desktop \
-         usr/share/metainfo/org.example.EnigmaRivest.metainfo.xml \
-         usr/share/icons/hicolor/scalable/apps/org.example.EnigmaRivest.svg \
-         usr/share/icons/hicolor/48x48/apps/org.example.EnigmaRivest.png \
-         usr/share/icons/hicolor/128x128/apps/org.example.EnigmaRivest.png \
+         usr/share/applications/$app_id.desktop \
+         usr/share/metainfo/$app_id.metainfo.xml \
+         usr/share/icons/hicolor/scalable/apps/$app_id.svg \
+         usr/share/icons/hicolor/48x48/apps/$app_id.png \
+         usr/share/icons/hicolor/128x128/apps/$app_id.png \
          usr/share/doc/enigma-rivest/copyright; do
   test -e "$tmp/root/$f" || { echo "missing in the package: $f"; exit 1; }
 done

@@ -3,6 +3,8 @@
 // code and for screen readers. What the controls do is in Main.cpp.
 #include "Main.h"
 
+#include "ProgramInfo.h"
+
 #include <QApplication>
 #include <QTextEdit>
 
@@ -11,7 +13,7 @@
 
 namespace {
 
-const QString kProgramTitle = QStringLiteral(ENIGMA_RIVEST_TITLE);
+const QString kProgramTitle = QString::fromUtf8(program_info::kTitle);
 
 struct KeyPlace {
     char letter;

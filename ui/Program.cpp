@@ -1,4 +1,5 @@
 #include "Program.h"
+#include "ProgramInfo.h"
 
 #include "Hilfe.h"
 #include "Main.h"
@@ -72,8 +73,8 @@ bool ReadCommandLine(const QStringList& arguments, CommandLine& result, QString&
 void InitialiseApplication(QApplication& app)
 {
     QApplication::setApplicationName(QStringLiteral("enigma-rivest"));
-    QApplication::setApplicationVersion(QStringLiteral(ENIGMA_RIVEST_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral(ENIGMA_RIVEST_APP_ID));
+    QApplication::setApplicationVersion(QString::fromUtf8(program_info::kVersion));
+    QApplication::setDesktopFileName(QString::fromUtf8(program_info::kAppId));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(tk::LoadPicture(QStringLiteral(":/icons/enigma-rivest.png")))));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 

@@ -1,5 +1,7 @@
 #include "UnitAbout.h"
 
+#include "ProgramInfo.h"
+
 #include <QPixmap>
 
 TAboutBox* AboutBox = nullptr;
@@ -59,19 +61,19 @@ TAboutBox::TAboutBox() : tk::TForm(Position::ScreenCenter)
     ProgramIcon->setScaledContents(true);
 
     ProductName = PanelLabel(Panel1, QStringLiteral("ProductName"), QRect(136, 16, 252, 13),
-                             QStringLiteral(ENIGMA_RIVEST_TITLE), QStringLiteral(ENIGMA_RIVEST_TITLE));
-    const QString version = QStringLiteral("Version " ENIGMA_RIVEST_VERSION_SHORT);
+                             QString::fromUtf8(program_info::kTitle), QString::fromUtf8(program_info::kTitle));
+    const QString version = QStringLiteral("Version ") + QString::fromUtf8(program_info::kVersionShort);
     Version = PanelLabel(Panel1, QStringLiteral("Version"), QRect(136, 40, 53, 13), version, version);
     Copyright = PanelLabel(Panel1, QStringLiteral("Copyright"), QRect(8, 88, 263, 39),
-                           QStringLiteral(ENIGMA_RIVEST_AUTHOR), QStringLiteral(ENIGMA_RIVEST_AUTHOR));
+                           QString::fromUtf8(program_info::kAuthor), QString::fromUtf8(program_info::kAuthor));
     Copyright->setWordWrap(true);
 
     // The web button is no tab stop, so the mail button is the box's first.
     ButtonWebseite = LinkButton(Panel1, QStringLiteral("ButtonWebseite"), QRect(40, 136, 97, 25),
-                                QStringLiteral(ENIGMA_RIVEST_WEBSITE));
+                                QString::fromUtf8(program_info::kWebsite));
     ButtonWebseite->setFocusPolicy(Qt::ClickFocus);
     ButtonMail = LinkButton(Panel1, QStringLiteral("ButtonMail"), QRect(184, 136, 153, 25),
-                            QStringLiteral(ENIGMA_RIVEST_MAIL));
+                            QString::fromUtf8(program_info::kMail));
     ButtonMail->setFocusPolicy(Qt::StrongFocus);
     connect(ButtonWebseite, &QPushButton::clicked, this, [this] { ButtonWebseiteClick(); });
     connect(ButtonMail, &QPushButton::clicked, this, [this] { ButtonMailClick(); });

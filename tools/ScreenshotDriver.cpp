@@ -1,5 +1,5 @@
 // Drives the real windows into a scene and photographs the X screen, for the
-// pictures in docs/ (run by scripts/screenshots under Xvfb).
+// pictures in docs/ (run by scripts/screenshots on a virtual X screen).
 //   ScreenshotDriver enigma|long|zoom-200|rivest|help|about OUTPUT.png
 // The scene "tour" instead works both pages, shows and closes the help window
 // and the about box, and ends through the exit button (scripts/strace-check).
