@@ -21,8 +21,7 @@ int main(int argc, char* argv[])
     tabs->addTab(new QWidget, QStringLiteral("Rivest-Schema"));
     startup::Mark("window");
 
-    startup::QuitAfterFirstPaint probe;
-    window->installEventFilter(&probe);
+    startup::QuitAfterFirstPaint probe(window);
     window->show();
     startup::Mark("show");
     const int result = QApplication::exec();

@@ -4,21 +4,26 @@
 
 #include "Main.h"
 #include "Program.h"
+#include "Toolkit.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     startup::Mark("main entered");
-    QApplication app(argc, argv);
+    TApplication app(argc, argv);
     startup::Mark("QApplication");
     InitialiseApplication(app);
+    CommandLine commandLine;
+    QString error;
+    if (!ReadCommandLine(QApplication::arguments(), commandLine, error))
+        return 2;
     startup::Mark("InitialiseApplication");
     CreateForms();
+    tk::SetZoom(commandLine.zoom);
     startup::Mark("CreateForms");
 
-    startup::QuitAfterFirstPaint probe;
-    FormMain->installEventFilter(&probe);
+    startup::QuitAfterFirstPaint probe(FormMain);
     FormMain->show();
     startup::Mark("show");
     const int result = QApplication::exec();

@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QObject>
 #include <QTimer>
+#include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
@@ -61,12 +62,15 @@ inline void Mark(const char* name)
     std::fflush(stdout);
 }
 
-// Watches the main window and quits the event loop once the window has had
-// its first paint event; the quit is queued, so that paint completes first.
+// Watches the main window and quits the event loop once the window or any
+// control in it has had its first paint event (a window whose content
+// covers it paints only that content); the quit is queued, so that the
+// whole paint completes first.
 class QuitAfterFirstPaint : public QObject {
 public:
-    QuitAfterFirstPaint()
+    explicit QuitAfterFirstPaint(QWidget* window) : window_(window)
     {
+        QCoreApplication::instance()->installEventFilter(this);
         // A window that never paints must not hang the driver.
         QTimer::singleShot(30'000, this, [] {
             std::fputs("start-up probe: no paint event within 30 s\n", stderr);
@@ -76,7 +80,8 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (!painted_ && event->type() == QEvent::Paint) {
+        if (!painted_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == window_) {
             painted_ = true;
             QTimer::singleShot(0, QCoreApplication::instance(), [] {
                 Mark("first paint done");
@@ -87,6 +92,7 @@ public:
     }
 
 private:
+    QWidget* window_;
     bool painted_ = false;
 };
 
