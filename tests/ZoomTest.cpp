@@ -397,6 +397,9 @@ private slots:
         QTest::newRow("missing value") << QStringList{"--zoom"} << 100 << QStringLiteral("Nach '--zoom' fehlt der Wert.");
         QTest::newRow("unknown option") << QStringList{"--zom", "2"} << 100 << QStringLiteral("Unbekannte Option 'zom'.");
         QTest::newRow("argument") << QStringList{"datei.txt"} << 100 << QStringLiteral("Unbekanntes Argument „datei.txt“.");
+        // Qt's own options are accepted and left to Qt.
+        QTest::newRow("Qt's options") << QStringList{"-platform", "offscreen", "-reverse", "--zoom", "125"} << 125
+                                      << QString();
     }
 
     void commandLine()
@@ -410,6 +413,30 @@ private slots:
         QCOMPARE(ok, error.isEmpty());
         QCOMPARE(told, error);
         QCOMPARE(read.zoom, zoom);
+        QCOMPARE(read.ask, CommandLine::Ask::Run);
+    }
+
+    void commandLineAsks_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("ask");
+        QTest::newRow("nothing") << QStringList{} << int(CommandLine::Ask::Run);
+        QTest::newRow("--help") << QStringList{"--help"} << int(CommandLine::Ask::Help);
+        QTest::newRow("-h") << QStringList{"-h"} << int(CommandLine::Ask::Help);
+        QTest::newRow("--help-all") << QStringList{"--help-all"} << int(CommandLine::Ask::HelpAll);
+        QTest::newRow("--version") << QStringList{"--version"} << int(CommandLine::Ask::Version);
+        QTest::newRow("-v") << QStringList{"-v"} << int(CommandLine::Ask::Version);
+        QTest::newRow("help wins over version") << QStringList{"-v", "-h"} << int(CommandLine::Ask::Help);
+    }
+
+    void commandLineAsks()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, ask);
+        CommandLine read;
+        QString error;
+        QVERIFY(ReadCommandLine(QStringList{"enigma-rivest"} + arguments, read, error));
+        QCOMPARE(int(read.ask), ask);
     }
 
     void programRefusesABadZoomWithoutAWindow()

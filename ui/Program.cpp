@@ -16,6 +16,7 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <cstdlib>
 #include <exception>
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
@@ -40,13 +41,61 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
     return true;
 }
 
+namespace {
+
+// Qt's own options of a windowing application, each with or without a value:
+// accepted here so that they can be given before Qt has taken them out (in
+// the small application that reads the command line without a display), and
+// then left to Qt.
+const char* const kQtOptionsWithValue[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry",
+    "qwindowicon", "icon", "qwindowtitle", "title", "session", "display", "name", "style",
+    "stylesheet", "dialogs", "qmljsdebugger", "fontengine",
+};
+const char* const kQtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync", "testability"};
+
+struct Options {
+    QCommandLineOption zoom{QStringLiteral("zoom"),
+                            QStringLiteral("Startet mit dieser Vergrößerung in Prozent, einer ganzen Zahl von %1 bis "
+                                           "%2 (ohne die Option: 100).")
+                                .arg(tk::kZoomMin)
+                                .arg(tk::kZoomMax),
+                            QStringLiteral("Prozent")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                               QStringLiteral("Zeigt den Namen des Programms und seine Version an.")};
+};
+
+void Describe(QCommandLineParser& parser, Options& options)
+{
+    // Qt's own options are written with one dash, as Qt itself reads them.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(QStringLiteral(
+        "%1: zwei Verschlüsselungsverfahren nebeneinander für den Unterricht, eine Walzenmaschine ohne "
+        "Steckbrett und das Rivest-Schema mit kleinen Primzahlen. Das Programm liest und schreibt keine "
+        "Dateien.")
+                                         .arg(QString::fromUtf8(program_info::kTitle)));
+    parser.addOption(options.zoom);
+    parser.addHelpOption();
+    parser.addOption(options.version);
+    for (const char* name : kQtOptionsWithValue) {
+        QCommandLineOption qt(QString::fromLatin1(name), QString(), QStringLiteral("Wert"));
+        qt.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(qt);
+    }
+    for (const char* name : kQtFlags) {
+        QCommandLineOption qt(QString::fromLatin1(name));
+        qt.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(qt);
+    }
+}
+
+} // namespace
+
 bool ReadCommandLine(const QStringList& arguments, CommandLine& result, QString& error)
 {
     QCommandLineParser parser;
-    const QCommandLineOption zoom(QStringLiteral("zoom"),
-                                  QStringLiteral("Startet mit dieser Vergrößerung in Prozent (100 bis 300)."),
-                                  QStringLiteral("Prozent"));
-    parser.addOption(zoom);
+    Options options;
+    Describe(parser, options);
     if (!parser.parse(arguments)) {
         error = parser.errorText();
         return false;
@@ -55,9 +104,15 @@ bool ReadCommandLine(const QStringList& arguments, CommandLine& result, QString&
         error = QStringLiteral("Unbekanntes Argument „%1“.").arg(parser.positionalArguments().constFirst());
         return false;
     }
-    if (parser.isSet(zoom)) {
+    if (parser.isSet(QStringLiteral("help-all")))
+        result.ask = CommandLine::Ask::HelpAll;
+    else if (parser.isSet(QStringLiteral("help")))
+        result.ask = CommandLine::Ask::Help;
+    else if (parser.isSet(options.version))
+        result.ask = CommandLine::Ask::Version;
+    if (parser.isSet(options.zoom)) {
         // A whole number, written plainly: no sign, blank or fraction.
-        const QString value = parser.value(zoom);
+        const QString value = parser.value(options.zoom);
         bool ok = !value.isEmpty() && std::all_of(value.begin(), value.end(), [](QChar c) { return c.isDigit(); });
         const int percent = ok ? value.toInt(&ok) : 0;
         if (!ok || percent < tk::kZoomMin || percent > tk::kZoomMax) {
@@ -70,19 +125,48 @@ bool ReadCommandLine(const QStringList& arguments, CommandLine& result, QString&
     return true;
 }
 
-void InitialiseApplication(QApplication& app)
+QString CommandLineHelp()
 {
-    QApplication::setApplicationName(QStringLiteral("enigma-rivest"));
-    QApplication::setApplicationVersion(QString::fromUtf8(program_info::kVersion));
-    QApplication::setDesktopFileName(QString::fromUtf8(program_info::kAppId));
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(tk::LoadPicture(QStringLiteral(":/icons/enigma-rivest.png")))));
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QCommandLineParser parser;
+    Options options;
+    Describe(parser, options);
+    return parser.helpText();
+}
 
-    // Qt's own German texts; without them the dialogs would say "Cancel".
+QString VersionText()
+{
+    return QStringLiteral("%1 %2\n").arg(QString::fromUtf8(program_info::kTitle), QString::fromUtf8(program_info::kVersion));
+}
+
+void ShowHelpWithQtOptions()
+{
+    QCommandLineParser parser;
+    Options options;
+    Describe(parser, options);
+    // The parser prints its help with the options of the application object
+    // it is given, and ends the program.
+    parser.process(QStringList{QCoreApplication::arguments().value(0), QStringLiteral("--help-all")});
+    std::exit(0);
+}
+
+void PrepareCoreApplication(QCoreApplication& app)
+{
+    QCoreApplication::setApplicationName(QStringLiteral("enigma-rivest"));
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(program_info::kVersion));
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    // Qt's own German texts: the dialogs' "Abbrechen", the command line's
+    // "Aufruf:" and "Optionen:".
     auto* translator = new QTranslator(&app);
     if (translator->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(translator);
+        QCoreApplication::installTranslator(translator);
+}
+
+void InitialiseApplication(QApplication& app)
+{
+    PrepareCoreApplication(app);
+    QApplication::setDesktopFileName(QString::fromUtf8(program_info::kAppId));
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(tk::LoadPicture(QStringLiteral(":/icons/enigma-rivest.png")))));
 
     // Fusion looks the same on every desktop; the zoom's style lets its
     // measures grow with the zoom.

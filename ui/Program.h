@@ -16,12 +16,27 @@ public:
 
 // What the command line asks for.
 struct CommandLine {
+    enum class Ask { Run, Help, HelpAll, Version };
+    Ask ask = Ask::Run;
     int zoom = 100; // percent
 };
-// Reads the program's arguments (the first is the program's name; Qt has
-// taken its own options out already). Returns false with a message for the
-// person when they are not understood.
+// Reads the program's arguments (the first is the program's name). Qt's own
+// options (-platform, -style, ...) are accepted and left to Qt, whether or
+// not Qt has taken them out already. Returns false with a message for the
+// person when the arguments are not understood.
 bool ReadCommandLine(const QStringList& arguments, CommandLine& result, QString& error);
+// What --help prints: the options, in German.
+QString CommandLineHelp();
+// What --version prints: the program's title and its version.
+QString VersionText();
+// Prints the help with Qt's own options, which only the windowing
+// application knows, and ends the program.
+[[noreturn]] void ShowHelpWithQtOptions();
+
+// The names, the version and Qt's German texts, which every application
+// object of the program needs (also the small one that answers --help
+// without a display).
+void PrepareCoreApplication(QCoreApplication& app);
 
 // Prepares the application object as every window expects it: the shipped
 // fonts, a style that looks the same on every desktop, and Qt's German texts
