@@ -1,36 +1,40 @@
-// Checks the help window's text (ui/resources/hinweise.txt).
+// Checks the help window's text in both languages: the German
+// (ui/resources/hinweise.txt) and the English (ui/resources/hinweise_en.txt).
 //
 // The layout is what the help window relies on, down to the width of every
 // line; the RSA example is read back out of the prose and recomputed here, so
 // that a changed digit anywhere in the example is caught. A few statements
 // the text must make are checked as well: leaving them out or getting their
-// figures wrong teaches something false.
+// figures wrong teaches something false. Every check runs on each text with
+// that language's wording; the English example must also be the German one,
+// number for number, so that a class with both texts works the same sums.
 
 #include "ReferenceMath.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
 #include <ios>
+#include <map>
+#include <ostream>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#ifndef HELP_TEXT_FILE
-#error "HELP_TEXT_FILE must be defined as a string literal naming the help text"
+#if !defined(HELP_TEXT_FILE_DE) || !defined(HELP_TEXT_FILE_EN)
+#error "HELP_TEXT_FILE_DE and HELP_TEXT_FILE_EN must be defined as string literals naming the help texts"
 #endif
 
 namespace {
 
 using ref::u128;
 using ref::u64;
-
-constexpr std::size_t kLineCount = 62;
 
 // The memo shows the text in Liberation Sans at 11 px (the program ships that
 // font, so it is the same on every machine). The memo is 433 px wide; its
@@ -74,18 +78,96 @@ const AdvanceGroup kAdvances[] = {
 
 // Numbers in the prose that are facts rather than values of the example: the
 // size real primes should have today and the factoring record that advice
-// rests on. They must be stated as written here (a blank stands for any run
-// of white space, so the phrase may be wrapped); a changed figure fails, and
+// rests on. They must be stated as written (a blank stands for any run of
+// white space, so the phrase may be wrapped); a changed figure fails, and
 // their numbers are not mistaken for computed ones.
 struct StatedFact {
     const char* what;
     const char* phrase;
 };
-const StatedFact kStatedFacts[] = {
-    {"the size of primes in real use", "mehr als 300 Stellen"},
-    {"the factoring record behind that advice",
-     "2005 wurde schon ein Produkt zweier 100-stelliger Primzahlen zerlegt"},
+
+// A statement whose absence would teach something false: a regular
+// expression on the text with white space collapsed to single blanks, and
+// what goes wrong without it.
+struct Statement {
+    const char* pattern;
+    const char* why;
 };
+
+// What differs between the texts: their files and their wording. Numbers,
+// formulas and the example are the same in every language and are read the
+// same way.
+struct Language {
+    const char* name; // the test's name for it
+    const char* file;
+    std::size_t lineCount;
+    const char* heading;        // the first line
+    const char* keySection;     // the first words of the public-key section's heading
+    const char* resetButton;    // the caption the decoding hint names; it may be wrapped
+    std::vector<Statement> statements;
+    std::vector<StatedFact> facts;
+};
+
+const char* const kWhyDistinctPrimes =
+    "with p = q, m = p*p gives p away as its square root, and s*t = 1 modulo (p-1)*(q-1) "
+    "no longer makes decrypting undo encrypting";
+const char* const kWhyProbabilistic =
+    "the Rabin test is probabilistic: a number that passes it is prime only with very high probability";
+const char* const kWhyTIsTheSecret = "the secret that p and q guard is t, the exponent decrypting needs";
+const char* const kWhyPublicCodes =
+    "the letter codes are no secret; what keeps the message secret is t alone";
+const char* const kWhyTwoDigits =
+    "Bob can cut a block back into letters only because every code has two digits";
+const char* const kSizeOfPrimes = "the size of primes in real use";
+const char* const kFactoringRecord = "the factoring record behind that advice";
+
+const Language kGerman{
+    "German",
+    HELP_TEXT_FILE_DE,
+    62,
+    "Hinweise zur Enigma:",
+    "Hinweise zum Rivest",
+    "Walzen auf die Ausgangskonstellation der letzten Nachricht zurücksetzen",
+    {
+        {"zwei verschiedene Primzahlen p und q", kWhyDistinctPrimes},
+        {"Rabin-Test[^.]* mit sehr hoher Wahrscheinlichkeit", kWhyProbabilistic},
+        {"t kann aber nur berechnen, wer p und q kennt", kWhyTIsTheSecret},
+        {"ASCII-Code; diese Codetabelle darf jeder kennen", kWhyPublicCodes},
+        {"Folgen zweistelliger ASCII-Codes", kWhyTwoDigits},
+    },
+    {
+        {kSizeOfPrimes, "mehr als 300 Stellen"},
+        {kFactoringRecord, "2005 wurde schon ein Produkt zweier 100-stelliger Primzahlen zerlegt"},
+    },
+};
+
+const Language kEnglish{
+    "English",
+    HELP_TEXT_FILE_EN,
+    61,
+    "Notes on the Enigma:",
+    "Notes on the Rivest scheme",
+    "Reset the rotors to the start position of the last message",
+    {
+        {"two different prime numbers p and q", kWhyDistinctPrimes},
+        {"Rabin test[^.]* only with very high probability", kWhyProbabilistic},
+        {"only someone who knows p and q can work out t", kWhyTIsTheSecret},
+        {"ASCII code; anyone may know this table", kWhyPublicCodes},
+        {"sequences of two-digit ASCII codes", kWhyTwoDigits},
+    },
+    {
+        {kSizeOfPrimes, "more than 300 digits"},
+        {kFactoringRecord, "in 2005 a product of two 100-digit primes was already factored"},
+    },
+};
+
+const Language* const kLanguages[] = {&kGerman, &kEnglish};
+
+// Names the language in a failure's "where GetParam() = ...".
+void PrintTo(const Language* language, std::ostream* os)
+{
+    *os << language->name;
+}
 
 // ---------------------------------------------------------------- arithmetic
 // (Primality, greatest common divisor and modular powers: ReferenceMath.h.)
@@ -113,14 +195,14 @@ bool parseNumber(const std::string& digits, u64& out)
 
 // ------------------------------------------------------------------ the text
 
-void loadHelpText(std::string& out)
+void loadHelpText(const char* file, std::string& out)
 {
-    std::ifstream f(HELP_TEXT_FILE, std::ios::binary);
-    ASSERT_TRUE(f.is_open()) << "cannot open help text " << HELP_TEXT_FILE;
+    std::ifstream f(file, std::ios::binary);
+    ASSERT_TRUE(f.is_open()) << "cannot open help text " << file;
     std::ostringstream ss;
     ss << f.rdbuf();
     out = ss.str();
-    ASSERT_FALSE(out.empty()) << HELP_TEXT_FILE << " is empty";
+    ASSERT_FALSE(out.empty()) << file << " is empty";
 }
 
 // Lines without their '\n'. A trailing piece without '\n' counts as a line too
@@ -216,6 +298,34 @@ std::string codePointName(char32_t c)
     return ss.str();
 }
 
+// The width of a line in the memo's font, summed from the advances; hinted
+// is the same with every advance rounded to whole pixels, as a desktop with
+// full hinting draws it. missing is the first character the table lacks, 0
+// if none.
+struct LineWidth {
+    double px = 0;
+    long hintedPx = 0;
+    char32_t missing = 0;
+};
+
+LineWidth lineWidth(const std::string& line)
+{
+    LineWidth w;
+    long units = 0;
+    for (const char32_t c : decodeUtf8(line)) {
+        const int advance = advanceUnits(c);
+        if (advance < 0) {
+            if (w.missing == 0)
+                w.missing = c;
+            continue;
+        }
+        units += advance;
+        w.hintedPx += (advance * kFontPixelSize + kUnitsPerEm / 2) / kUnitsPerEm;
+    }
+    w.px = static_cast<double>(units) * kFontPixelSize / kUnitsPerEm;
+    return w;
+}
+
 // A regular expression for a phrase in which a blank stands for any run of
 // white space and everything else is literal.
 std::regex phraseRegex(const std::string& phrase)
@@ -235,9 +345,9 @@ std::regex phraseRegex(const std::string& phrase)
 
 // The public-key section: from its heading to the end. A leading blank lets the
 // patterns below demand a non-word character in front of a symbol.
-void keySection(const std::string& text, std::string& out)
+void keySection(const std::string& text, const Language& language, std::string& out)
 {
-    std::size_t pos = text.find("\nHinweise zum Rivest");
+    std::size_t pos = text.find(std::string("\n") + language.keySection);
     if (pos == std::string::npos)
         pos = text.find("RSA");
     ASSERT_NE(pos, std::string::npos) << "no heading of the RSA section found";
@@ -371,38 +481,47 @@ std::string FailuresOf(Step&& step)
     return failures;
 }
 
-// The help text is read and taken apart once for all tests. A test that
+// Each help text is read and taken apart once for all tests. A test that
 // needs a step that failed fails at its start with that step's failures;
 // the others still run.
-class HelpText : public testing::Test {
-protected:
-    struct Parsed {
-        std::string text;
-        std::vector<std::string> lines;
-        std::string prose; // white space collapsed to single blanks
-        std::string section;
-        Keys keys;
-        Greeting greeting;
-        // Empty when the step succeeded; a later step runs only when the
-        // steps before it did.
-        std::string textFailures, keyFailures, greetingFailures;
-    };
+struct Parsed {
+    std::string text;
+    std::vector<std::string> lines;
+    std::string prose; // white space collapsed to single blanks
+    std::string section;
+    Keys keys;
+    Greeting greeting;
+    // Empty when the step succeeded; a later step runs only when the
+    // steps before it did.
+    std::string textFailures, keyFailures, greetingFailures;
+};
 
+Parsed parse(const Language& language)
+{
+    Parsed p;
+    p.textFailures = FailuresOf([&] { loadHelpText(language.file, p.text); });
+    if (!p.textFailures.empty())
+        return p;
+    p.lines = splitLines(p.text);
+    p.prose = collapseWhitespace(p.text);
+    p.keyFailures = FailuresOf([&] { keySection(p.text, language, p.section); });
+    if (p.keyFailures.empty())
+        p.keyFailures = FailuresOf([&] { readKeys(p.section, p.keys); });
+    if (!p.keyFailures.empty())
+        return p;
+    p.greetingFailures = FailuresOf([&] { readGreeting(p.section, p.greeting); });
+    return p;
+}
+
+// The texts of all languages, parsed, for the tests of one language and for
+// those comparing the languages.
+class HelpTexts : public testing::Test {
+protected:
     static void SetUpTestSuite()
     {
-        parsed_ = new Parsed;
-        Parsed& p = *parsed_;
-        p.textFailures = FailuresOf([&] { loadHelpText(p.text); });
-        if (!p.textFailures.empty())
-            return;
-        p.lines = splitLines(p.text);
-        p.prose = collapseWhitespace(p.text);
-        p.keyFailures = FailuresOf([&] { keySection(p.text, p.section); });
-        if (p.keyFailures.empty())
-            p.keyFailures = FailuresOf([&] { readKeys(p.section, p.keys); });
-        if (!p.keyFailures.empty())
-            return;
-        p.greetingFailures = FailuresOf([&] { readGreeting(p.section, p.greeting); });
+        parsed_ = new std::map<const Language*, Parsed>;
+        for (const Language* language : kLanguages)
+            parsed_->emplace(language, parse(*language));
     }
 
     static void TearDownTestSuite()
@@ -411,30 +530,45 @@ protected:
         parsed_ = nullptr;
     }
 
-    static const Parsed& Help() { return *parsed_; }
+    static const Parsed& Help(const Language& language) { return parsed_->at(&language); }
 
     // Call with ASSERT_NO_FATAL_FAILURE at a test's start.
-    static void NeedText()
+    static void NeedText(const Language& language)
     {
-        ASSERT_TRUE(Help().textFailures.empty()) << "the help text could not be read:\n" << Help().textFailures;
+        const Parsed& p = Help(language);
+        ASSERT_TRUE(p.textFailures.empty()) << "the " << language.name << " help text could not be read:\n"
+                                            << p.textFailures;
     }
-    static void NeedKeys()
+    static void NeedKeys(const Language& language)
     {
-        ASSERT_NO_FATAL_FAILURE(NeedText());
-        ASSERT_TRUE(Help().keyFailures.empty()) << "the example's keys could not be read:\n" << Help().keyFailures;
+        ASSERT_NO_FATAL_FAILURE(NeedText(language));
+        const Parsed& p = Help(language);
+        ASSERT_TRUE(p.keyFailures.empty()) << "the " << language.name << " example's keys could not be read:\n"
+                                           << p.keyFailures;
     }
-    static void NeedGreeting()
+    static void NeedGreeting(const Language& language)
     {
-        ASSERT_NO_FATAL_FAILURE(NeedKeys());
-        ASSERT_TRUE(Help().greetingFailures.empty())
-            << "the example's greeting could not be read:\n" << Help().greetingFailures;
+        ASSERT_NO_FATAL_FAILURE(NeedKeys(language));
+        const Parsed& p = Help(language);
+        ASSERT_TRUE(p.greetingFailures.empty())
+            << "the " << language.name << " example's greeting could not be read:\n" << p.greetingFailures;
     }
 
 private:
-    static inline Parsed* parsed_ = nullptr;
+    static inline std::map<const Language*, Parsed>* parsed_ = nullptr;
 };
 
-TEST_F(HelpText, HasTheLayoutTheHelpWindowExpects)
+// The checks every help text must pass, run once per language.
+class HelpText : public HelpTexts, public testing::WithParamInterface<const Language*> {
+protected:
+    static const Language& Lang() { return *GetParam(); }
+    static const Parsed& Help() { return HelpTexts::Help(Lang()); }
+    static void NeedText() { HelpTexts::NeedText(Lang()); }
+    static void NeedKeys() { HelpTexts::NeedKeys(Lang()); }
+    static void NeedGreeting() { HelpTexts::NeedGreeting(Lang()); }
+};
+
+TEST_P(HelpText, HasTheLayoutTheHelpWindowExpects)
 {
     ASSERT_NO_FATAL_FAILURE(NeedText());
     const std::string& text = Help().text;
@@ -444,16 +578,15 @@ TEST_F(HelpText, HasTheLayoutTheHelpWindowExpects)
     ASSERT_EQ(text.back(), '\n') << "the last line must end with a newline";
 
     const std::vector<std::string>& lines = Help().lines;
-    ASSERT_EQ(lines.size(), kLineCount);
-    EXPECT_EQ(lines.front(), "Hinweise zur Enigma:");
-    EXPECT_EQ(lines[kLineCount - 2], "");
-    EXPECT_EQ(lines[kLineCount - 1], " ");
+    const std::size_t count = Lang().lineCount;
+    ASSERT_EQ(lines.size(), count);
+    EXPECT_EQ(lines.front(), Lang().heading);
+    EXPECT_EQ(lines[count - 2], "");
+    EXPECT_EQ(lines[count - 1], " ");
 
     // The decoding hint names a button of the main window; it may be wrapped.
-    EXPECT_NE(Help().prose.find(
-                  "Walzen auf die Ausgangskonstellation der letzten Nachricht zurücksetzen"),
-              std::string::npos)
-        << "the help text must name the button that resets the rotors";
+    EXPECT_NE(Help().prose.find(Lang().resetButton), std::string::npos)
+        << "the help text must name the button that resets the rotors: " << Lang().resetButton;
 }
 
 // The memo wraps at its width, and a wrapped line breaks the text's own line
@@ -461,61 +594,41 @@ TEST_F(HelpText, HasTheLayoutTheHelpWindowExpects)
 // line (by up to about 3 px), so the sum errs on the safe side. A desktop with
 // full hinting rounds every advance to whole pixels, so a line must fit
 // measured that way too.
-TEST_F(HelpText, NoLineWrapsInTheHelpWindow)
+TEST_P(HelpText, NoLineWrapsInTheHelpWindow)
 {
     ASSERT_NO_FATAL_FAILURE(NeedText());
     ASSERT_TRUE(isValidUtf8(Help().text));
 
     const std::vector<std::string>& lines = Help().lines;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        long units = 0;
-        long hintedPx = 0;
-        for (const char32_t c : decodeUtf8(lines[i])) {
-            const int advance = advanceUnits(c);
-            ASSERT_GE(advance, 0) << "line " << i + 1 << ": no advance width known for " << codePointName(c)
-                                  << "; add it to the table from the font";
-            units += advance;
-            hintedPx += (advance * kFontPixelSize + kUnitsPerEm / 2) / kUnitsPerEm;
-        }
-        const double px = static_cast<double>(units) * kFontPixelSize / kUnitsPerEm;
-        EXPECT_LE(px, kMaxLineWidthPx) << "line " << i + 1 << " is " << px << " px wide: " << lines[i];
-        EXPECT_LE(static_cast<double>(hintedPx), kMaxLineWidthPx)
-            << "line " << i + 1 << " is " << hintedPx << " px wide with hinted advances: " << lines[i];
+        const LineWidth w = lineWidth(lines[i]);
+        ASSERT_EQ(w.missing, U'\0') << "line " << i + 1 << ": no advance width known for " << codePointName(w.missing)
+                                 << "; add it to the table from the font";
+        EXPECT_LE(w.px, kMaxLineWidthPx) << "line " << i + 1 << " is " << w.px << " px wide: " << lines[i];
+        EXPECT_LE(static_cast<double>(w.hintedPx), kMaxLineWidthPx)
+            << "line " << i + 1 << " is " << w.hintedPx << " px wide with hinted advances: " << lines[i];
     }
 }
 
 // Statements whose absence would teach something false.
-TEST_F(HelpText, StatesWhatTheSchemeRestsOn)
+TEST_P(HelpText, StatesWhatTheSchemeRestsOn)
 {
     ASSERT_NO_FATAL_FAILURE(NeedText());
     const std::string& text = Help().text;
     const std::string& prose = Help().prose;
 
-    struct Statement {
-        const char* pattern; // on the text with white space collapsed to single blanks
-        const char* why;
-    };
-    const Statement statements[] = {
-        {"zwei verschiedene Primzahlen p und q",
-         "with p = q, m = p*p gives p away as its square root, and s*t = 1 modulo (p-1)*(q-1) "
-         "no longer makes decrypting undo encrypting"},
-        {"Rabin-Test[^.]* mit sehr hoher Wahrscheinlichkeit",
-         "the Rabin test is probabilistic: a number that passes it is prime only with very high probability"},
-        {"t kann aber nur berechnen, wer p und q kennt",
-         "the secret that p and q guard is t, the exponent decrypting needs"},
-    };
-    for (const Statement& st : statements)
+    for (const Statement& st : Lang().statements)
         EXPECT_TRUE(std::regex_search(prose, std::regex(st.pattern)))
             << "the help text must say \"" << st.pattern << "\": " << st.why;
 
-    for (const StatedFact& fact : kStatedFacts) {
+    for (const StatedFact& fact : Lang().facts) {
         const std::regex re = phraseRegex(fact.phrase);
         const auto found = std::distance(std::sregex_iterator(text.begin(), text.end(), re), std::sregex_iterator());
         EXPECT_EQ(found, 1) << "the help text must state " << fact.what << " once, as \"" << fact.phrase << "\"";
     }
 }
 
-TEST_F(HelpText, ExampleKeysAreValid)
+TEST_P(HelpText, ExampleKeysAreValid)
 {
     ASSERT_NO_FATAL_FAILURE(NeedKeys());
     const std::string& section = Help().section;
@@ -544,7 +657,7 @@ TEST_F(HelpText, ExampleKeysAreValid)
     EXPECT_EQ(static_cast<u64>(u128(k.s) * k.t % k.phi), 1u) << "s*t must leave the remainder 1";
 }
 
-TEST_F(HelpText, GreetingIsEncryptedAndDecryptedCorrectly)
+TEST_P(HelpText, GreetingIsEncryptedAndDecryptedCorrectly)
 {
     ASSERT_NO_FATAL_FAILURE(NeedGreeting());
     const std::string& section = Help().section;
@@ -571,8 +684,9 @@ TEST_F(HelpText, GreetingIsEncryptedAndDecryptedCorrectly)
         EXPECT_EQ(dec.result, enc.base) << "decrypting must give the block back";
     }
 
-    // Bob reading the blocks back, e.g. "72 65 ergibt HA": each run of codes
-    // after the decryption must be a block, and the word after it its letters.
+    // Bob reading the blocks back, e.g. "72 65 ergibt HA" or "72 65 gives HA":
+    // each run of codes after the decryption must be a block, and the word
+    // after it its letters.
     const std::regex decryption(R"(\^\s*t\s*mod\s*m\s*=\s*\d+)");
     std::size_t afterDecryption = 0;
     for (auto it = std::sregex_iterator(section.begin(), section.end(), decryption); it != std::sregex_iterator(); ++it)
@@ -592,6 +706,7 @@ TEST_F(HelpText, GreetingIsEncryptedAndDecryptedCorrectly)
         ASSERT_LT(run, blocks.size()) << "more code runs than blocks after the decryption";
         EXPECT_EQ(joined, blocks[run]) << "codes " << (*it)[1].str() << " are not block " << run + 1;
     }
+    EXPECT_EQ(run, blocks.size()) << "Bob must read every block back into its letters";
 
     // What Alice sends: both codes on one line, separated by one blank.
     const std::string sent = std::to_string(g.encryptions[0].result) + " " + std::to_string(g.encryptions[1].result);
@@ -605,28 +720,36 @@ TEST_F(HelpText, GreetingIsEncryptedAndDecryptedCorrectly)
     EXPECT_TRUE(sentLineFound) << "no line \"" << sent << "\" with the message Alice sends";
 }
 
+// The numbers of the RSA section, with the stated facts taken out: their
+// numbers are none of the example's.
+std::vector<std::string> exampleNumbers(const Parsed& p, const Language& language)
+{
+    std::string numbers = p.section;
+    for (const StatedFact& fact : language.facts)
+        numbers = std::regex_replace(numbers, phraseRegex(fact.phrase), " ");
+    std::vector<std::string> found;
+    const std::regex number(R"(\d+)");
+    for (auto it = std::sregex_iterator(numbers.begin(), numbers.end(), number); it != std::sregex_iterator(); ++it)
+        found.push_back(it->str());
+    return found;
+}
+
 // Catches a changed digit in any number of the RSA section that the tests above
 // do not parse: the formulas "(p-1)*(q-1)", the check s*t = k*(p-1)*(q-1) + 1,
 // the blocks named in the prose, ...
-TEST_F(HelpText, EveryNumberInTheRsaSectionIsAComputedValue)
+TEST_P(HelpText, EveryNumberInTheRsaSectionIsAComputedValue)
 {
     ASSERT_NO_FATAL_FAILURE(NeedGreeting());
-    const std::string& section = Help().section;
     const Keys& k = Help().keys;
     const Greeting& g = Help().greeting;
     ASSERT_NE(k.phi, 0u);
 
-    // The stated facts are checked on their own; their numbers are none of
-    // the example's.
-    std::string numbers = section;
-    for (const StatedFact& fact : kStatedFacts)
-        numbers = std::regex_replace(numbers, phraseRegex(fact.phrase), " ");
-
     const std::vector<std::string> blocks = expectedBlocks(g);
     const u128 st = u128(k.s) * k.t;
     std::set<std::string> known = {
-        // The 1 of "(p-1)" and "Rest 1". Any other constant in the prose has
-        // to be added here, or to the stated facts, on purpose.
+        // The 1 of "(p-1)", of the remainder 1 and of the only common
+        // divisor. Any other constant in the prose has to be added here, or
+        // to the stated facts, on purpose.
         "1",
         toString(k.p), toString(k.q), toString(k.p - 1), toString(k.q - 1),
         toString(k.m), toString(k.phi), toString(k.t), toString(k.s),
@@ -638,9 +761,92 @@ TEST_F(HelpText, EveryNumberInTheRsaSectionIsAComputedValue)
     for (const std::string& block : blocks)
         known.insert(toString(ref::PowMod(std::stoull(block), k.s, k.m)));
 
-    const std::regex number(R"(\d+)");
-    for (auto it = std::sregex_iterator(numbers.begin(), numbers.end(), number); it != std::sregex_iterator(); ++it)
-        EXPECT_TRUE(known.count(it->str()) == 1) << "the number " << it->str() << " in the RSA section is wrong";
+    for (const std::string& number : exampleNumbers(Help(), Lang()))
+        EXPECT_TRUE(known.count(number) == 1) << "the number " << number << " in the RSA section is wrong";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HelpText, testing::ValuesIn(kLanguages),
+                         [](const testing::TestParamInfo<const Language*>& info) { return info.param->name; });
+
+// ------------------------------------------------- the languages together
+
+// A translation works the German example with the same numbers: a class
+// reading both texts side by side must find the same keys, the same greeting
+// and the same sums, and no number that one text has and the other lacks.
+TEST_F(HelpTexts, EveryTranslationWorksTheGermanExample)
+{
+    ASSERT_NO_FATAL_FAILURE(NeedGreeting(kGerman));
+    const Parsed& de = Help(kGerman);
+    const std::set<std::string> germanNumbers = [&] {
+        const std::vector<std::string> all = exampleNumbers(de, kGerman);
+        return std::set<std::string>(all.begin(), all.end());
+    }();
+
+    for (const Language* language : kLanguages) {
+        if (language == &kGerman)
+            continue;
+        SCOPED_TRACE(language->name);
+        ASSERT_NO_FATAL_FAILURE(NeedGreeting(*language));
+        const Parsed& other = Help(*language);
+
+        const Keys& a = de.keys;
+        const Keys& b = other.keys;
+        EXPECT_EQ(b.p, a.p);
+        EXPECT_EQ(b.q, a.q);
+        EXPECT_EQ(b.m, a.m);
+        EXPECT_EQ(b.phi, a.phi);
+        EXPECT_EQ(b.t, a.t);
+        EXPECT_EQ(b.s, a.s);
+
+        EXPECT_EQ(other.greeting.word, de.greeting.word);
+        EXPECT_EQ(other.greeting.codes, de.greeting.codes);
+        for (std::size_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(other.greeting.encryptions[i].base, de.greeting.encryptions[i].base);
+            EXPECT_EQ(other.greeting.encryptions[i].result, de.greeting.encryptions[i].result);
+            EXPECT_EQ(other.greeting.decryptions[i].base, de.greeting.decryptions[i].base);
+            EXPECT_EQ(other.greeting.decryptions[i].result, de.greeting.decryptions[i].result);
+        }
+
+        const std::vector<std::string> all = exampleNumbers(other, *language);
+        const std::set<std::string> numbers(all.begin(), all.end());
+        for (const std::string& n : germanNumbers)
+            EXPECT_EQ(numbers.count(n), 1u) << "the German example has " << n << ", the " << language->name
+                                            << " one does not";
+        for (const std::string& n : numbers)
+            EXPECT_EQ(germanNumbers.count(n), 1u) << "the " << language->name << " example has " << n
+                                                  << ", the German one does not";
+    }
+}
+
+// The help window was sized for the German text; a translation must fit the
+// same window, so none of its lines may be wider than the widest German line.
+TEST_F(HelpTexts, NoTranslationIsWiderThanTheGerman)
+{
+    ASSERT_NO_FATAL_FAILURE(NeedText(kGerman));
+    double widest = 0;
+    long widestHinted = 0;
+    for (const std::string& line : Help(kGerman).lines) {
+        const LineWidth w = lineWidth(line);
+        widest = std::max(widest, w.px);
+        widestHinted = std::max(widestHinted, w.hintedPx);
+    }
+    ASSERT_GT(widest, 0.0);
+
+    for (const Language* language : kLanguages) {
+        if (language == &kGerman)
+            continue;
+        SCOPED_TRACE(language->name);
+        ASSERT_NO_FATAL_FAILURE(NeedText(*language));
+        const std::vector<std::string>& lines = Help(*language).lines;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const LineWidth w = lineWidth(lines[i]);
+            EXPECT_LE(w.px, widest) << "line " << i + 1 << " is " << w.px << " px wide, the widest German one "
+                                    << widest << " px: " << lines[i];
+            EXPECT_LE(w.hintedPx, widestHinted) << "line " << i + 1 << " is " << w.hintedPx
+                                                << " px wide with hinted advances, the widest German one "
+                                                << widestHinted << " px: " << lines[i];
+        }
+    }
 }
 
 } // namespace
