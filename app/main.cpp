@@ -23,7 +23,7 @@ int AnswerCommandLine(int argc, char* argv[], CommandLine& commandLine)
     QString error;
     if (!ReadCommandLine(QCoreApplication::arguments(), commandLine, error)) {
         std::fprintf(stderr, "enigma-rivest: %s\n", qPrintable(error));
-        std::fprintf(stderr, "enigma-rivest --help zeigt die Optionen.\n");
+        std::fprintf(stderr, "%s\n", qPrintable(CommandLineHint()));
         return 2;
     }
     switch (commandLine.ask) {

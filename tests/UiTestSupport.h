@@ -161,6 +161,9 @@ inline void InitialiseTestApplication()
     static bool done = false;
     if (!done) {
         InitialiseApplication(*static_cast<QApplication*>(QCoreApplication::instance()));
+        // The window tests read the German texts, whatever the desktop's
+        // language; tests of the English ones switch and make windows anew.
+        UseLanguage(Language::German);
         static UnexpectedDialogs unexpected;
         tk::SetDialogResponder(&unexpected);
         done = true;

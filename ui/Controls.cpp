@@ -1,5 +1,6 @@
 #include "Controls.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QPixmap>
 #include <QStyle>
@@ -115,7 +116,8 @@ public:
 
 QPushButton* MakeCloseButton(QWidget* parent, const QString& objectName, const QRect& geometry)
 {
-    auto* button = Named(new CloseButton(QStringLiteral("&Schließen"), parent), objectName, QStringLiteral("Schließen"));
+    auto* button = Named(new CloseButton(QCoreApplication::translate("tk", "&Schließen"), parent), objectName,
+                         QCoreApplication::translate("tk", "Schließen"));
     button->setGeometry(geometry);
     return button;
 }

@@ -3,6 +3,7 @@
 #include "Appearance.h"
 #include "Zoom.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QInputDialog>
@@ -62,7 +63,8 @@ DialogResponder* SetDialogResponder(DialogResponder* responder)
 
 QString MessageTitle(TMsgDlgType type)
 {
-    return type == TMsgDlgType::Error ? QStringLiteral("Fehler") : QStringLiteral("Informationen");
+    return type == TMsgDlgType::Error ? QCoreApplication::translate("tk", "Fehler")
+                                      : QCoreApplication::translate("tk", "Informationen");
 }
 
 bool InputQuery(const QString& caption, const QString& prompt, QString& value)

@@ -1,12 +1,16 @@
 #include "Hilfe.h"
 
+#include "Program.h"
+
 #include <QFile>
 
 THinweise* Hinweise = nullptr;
 
 QString HelpText()
 {
-    QFile file(QStringLiteral(":/hinweise.txt"));
+    // The help text of the language the program speaks.
+    QFile file(CurrentLanguage() == Language::English ? QStringLiteral(":/hinweise_en.txt")
+                                                      : QStringLiteral(":/hinweise.txt"));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QString text = QString::fromUtf8(file.readAll());
@@ -19,12 +23,12 @@ QString HelpText()
 THinweise::THinweise() : tk::TForm(Position::Designed, QPoint(192, 107))
 {
     setObjectName(QStringLiteral("Hinweise"));
-    setWindowTitle(QStringLiteral("Hinweise"));
-    setAccessibleName(QStringLiteral("Hinweise"));
+    setWindowTitle(tr("Hinweise"));
+    setAccessibleName(tr("Hinweise"));
     // Outer size 544 x 375 with a sizeable frame.
     SetClientSize(QSize(528, 336));
 
-    MemoHilfe = tk::Named(new QPlainTextEdit(Client()), QStringLiteral("MemoHilfe"), QStringLiteral("Hinweise"));
+    MemoHilfe = tk::Named(new QPlainTextEdit(Client()), QStringLiteral("MemoHilfe"), tr("Hinweise"));
     MemoHilfe->setGeometry(8, 40, 433, 281);
     MemoHilfe->setReadOnly(true);
     MemoHilfe->setLineWrapMode(QPlainTextEdit::WidgetWidth);

@@ -2,6 +2,8 @@
 
 #include "Toolkit.h"
 
+#include <QCoreApplication>
+
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -10,6 +12,10 @@
 // the focus, so it never lingers behind the main window; switching to
 // another program leaves it open.
 class THinweise : public tk::TForm {
+    // Its texts are translated in a context of its own: the class has no
+    // Q_OBJECT, and tr() would otherwise look in its base class's.
+    Q_DECLARE_TR_FUNCTIONS(THinweise)
+
 public:
     THinweise();
 

@@ -201,17 +201,15 @@ void TFormMain::DrawSignalPath()
 void TFormMain::DescribeSignalPath(char key, char out)
 {
     // Each table row is named by the letter in its first column, as the
-    // person sees it on the page.
+    // person sees it on the page; the whole sentence is one text, so that a
+    // translation can order it as its language needs.
     const Tenigma& e = *EnigmaEngine;
-    const QString dash = QStringLiteral(" – ");
-    const auto step = [&](const QString& where, int row) {
-        return dash + where + QStringLiteral(", Zeile ") + QChar(char16_t(u'A' + row - 1));
-    };
+    const auto row = [](int number) { return QString(QChar(char16_t(u'A' + number - 1))); };
     DrawGridLampen->setAccessibleDescription(
-        QString(QChar::fromLatin1(key)) + step(QStringLiteral("Walze 1"), e.EntryRow1) +
-        step(QStringLiteral("Walze 2"), e.EntryRow2) + step(QStringLiteral("Walze 3"), e.EntryRow3) +
-        step(QStringLiteral("Reflektor"), e.ReflectRow) + step(QStringLiteral("Walze 2"), e.ReturnRow2) +
-        step(QStringLiteral("Walze 1"), e.ReturnRow1) + dash + QStringLiteral("Lampe ") + QChar::fromLatin1(out));
+        tr("%1 – Walze 1, Zeile %2 – Walze 2, Zeile %3 – Walze 3, Zeile %4 – Reflektor, Zeile %5 – "
+           "Walze 2, Zeile %6 – Walze 1, Zeile %7 – Lampe %8")
+            .arg(QString(QChar::fromLatin1(key)), row(e.EntryRow1), row(e.EntryRow2), row(e.EntryRow3),
+                 row(e.ReflectRow), row(e.ReturnRow2), row(e.ReturnRow1), QString(QChar::fromLatin1(out))));
 }
 
 void TFormMain::StartMessage(const QString& Position)
@@ -238,15 +236,14 @@ void TFormMain::SpeedButtonNeuClick()
     for (;;) {
         // Every new try offers "ABC" again, not the entry just refused.
         value = QStringLiteral("ABC");
-        if (!tk::InputQuery(QStringLiteral("Walzenkonstellation festlegen"),
-                            QStringLiteral("Anfangskonstellation der Walzen festlegen"), value))
+        if (!tk::InputQuery(tr("Walzenkonstellation festlegen"), tr("Anfangskonstellation der Walzen festlegen"), value))
             return;
         // Exactly three capitals A..Z: nothing is trimmed or converted. In
         // UTF-8 every other character takes bytes outside A..Z, so the byte
         // check is the whole check.
         if (IsStartPosition(value.toStdString()))
             break;
-        tk::MessageDlg(QStringLiteral("Ungültige Eingabe - drei Großbuchstaben eingeben"), tk::TMsgDlgType::Error);
+        tk::MessageDlg(tr("Ungültige Eingabe - drei Großbuchstaben eingeben"), tk::TMsgDlgType::Error);
     }
     StartMessage(value);
 }
@@ -277,17 +274,14 @@ void TFormMain::SpeedButtonSchluesselClick()
     EditM->setText(QString::number(RivestEngine->M));
     EditS->setText(QString::number(RivestEngine->S));
     KeyCreated = true;
-    Memo->SetLines(QStringLiteral("Der Empfänger wählt die Primzahlen p und q, bestimmt m = p*q,")
-                          + QStringLiteral(" ein zu (p-1)*(q-1) teilerfremdes t und ein s mit der Eigenschaft,")
-                          + QStringLiteral(" dass t*s bei der Division durch (p-1)*(q-1) den Rest 1 lässt.")
-                          + QStringLiteral(" Der Empfänger veröffentlicht m und s."));
+    Memo->SetLines(KeyExplanation());
 }
 
 bool TFormMain::InputReady(const QString& fieldText, const QString& emptyMessage)
 {
     // The key check comes first, also when the field is empty.
     if (!KeyCreated) {
-        Inform(QStringLiteral("Es wurde noch kein Schlüssel erzeugt"));
+        Inform(tr("Es wurde noch kein Schlüssel erzeugt"));
         return false;
     }
     if (fieldText.isEmpty()) {
@@ -300,7 +294,7 @@ bool TFormMain::InputReady(const QString& fieldText, const QString& emptyMessage
 void TFormMain::SpeedButtonCodierenClick()
 {
     const QString message = EditNachricht->text();
-    if (!InputReady(message, QStringLiteral("Es wurde keine Nachricht eingegeben")))
+    if (!InputReady(message, tr("Es wurde keine Nachricht eingegeben")))
         return;
     // A character the code page cannot hold, or a control character the
     // block decoding cannot bring back, would come back as another one:
@@ -310,42 +304,61 @@ void TFormMain::SpeedButtonCodierenClick()
         const QString place = QString::number(bytes.badPosition);
         const char16_t first = bytes.badCharacter.isEmpty() ? 0 : bytes.badCharacter.at(0).unicode();
         if (bytes.badCharacter.size() == 1 && first < 32)
-            Inform(QStringLiteral("Das Steuerzeichen mit dem Code %1 an Stelle %2 der Nachricht kann nicht codiert werden.")
-                       .arg(int(first))
-                       .arg(place));
+            Inform(tr("Das Steuerzeichen mit dem Code %1 an Stelle %2 der Nachricht kann nicht codiert werden.")
+                       .arg(QString::number(int(first)), place));
         else
-            Inform(QStringLiteral("Das Zeichen „%1“ an Stelle %2 der Nachricht kann nicht codiert werden. "
-                                  "Erlaubt sind die Zeichen des westeuropäischen Zeichensatzes Windows-1252.")
+            Inform(tr("Das Zeichen „%1“ an Stelle %2 der Nachricht kann nicht codiert werden. "
+                      "Erlaubt sind die Zeichen des westeuropäischen Zeichensatzes Windows-1252.")
                        .arg(bytes.badCharacter, place));
         return;
     }
     const EncodeResult r = RivestEngine->Encode(bytes.bytes);
     EditCodiert->setText(FromWindows1252(r.CodeString));
     EditCodiert->setCursorPosition(0); // show the first code, which the memo explains
-    Memo->SetLines(QStringLiteral("Für den ersten Nachrichtenblock = \"") + FromWindows1252(r.FirstBlock)
-                          + QStringLiteral("\" sei das Verfahren erläutert:")
-                          + QStringLiteral(" Jeder Buchstabe dieses Blocks wird durch seinen ASCII-Code ersetzt. ")
-                          + QStringLiteral("Man erhält \"") + FromWindows1252(r.FirstDigits)
-                          + QStringLiteral("\". Diese Zahl wird mit s potenziert und das Ergebnis modulo m berechnet. ")
-                          + QStringLiteral("Man erhält nun: \"") + FromWindows1252(r.FirstCode)
-                          + QStringLiteral("\" (Es muss m größer als ") + FromWindows1252(r.FirstDigits)
-                          + QStringLiteral(" sein). Diese Zahl kann nur mit Kenntnis des geheimen Schlüssels decodiert werden. ")
-                          + QStringLiteral("Ohne diese Kenntnis ist eine Faktorisierung von m notwendig, was bei sehr ")
-                          + QStringLiteral("großen Primzahlen praktisch unmöglich ist."));
+    Memo->SetLines(EncodeExplanation(FromWindows1252(r.FirstBlock), FromWindows1252(r.FirstDigits),
+                                     FromWindows1252(r.FirstCode)));
 }
 
 void TFormMain::SpeedButtonDecodierenClick()
 {
     const QString code = EditCodiert->text();
-    if (!InputReady(code, QStringLiteral("Es wurde keine Nachricht codiert")))
+    if (!InputReady(code, tr("Es wurde keine Nachricht codiert")))
         return;
     // The code field only ever holds digits and blanks made by Encode.
     const DecodeResult r = RivestEngine->Decode(code.toStdString());
     EditDecodiert->setText(FromWindows1252(r.DecodedText));
     EditDecodiert->setCursorPosition(0);
-    Memo->SetLines(QStringLiteral("Für den ersten codierten Block = \"") + FromWindows1252(r.FirstCode)
-                          + QStringLiteral("\" sei die Decodierung erläutert: Dieser Block wird mit t potenziert")
-                          + QStringLiteral(" und das Ergebnis modulo m berechnet. Man erhält \"") + FromWindows1252(r.FirstNumber)
-                          + QStringLiteral("\". Dies ist eine Folge von ASCII-Codes. Der zugehörige Nachrichtenblock")
-                          + QStringLiteral(" ist dann \"") + FromWindows1252(r.FirstText) + QStringLiteral("\"."));
+    Memo->SetLines(DecodeExplanation(FromWindows1252(r.FirstCode), FromWindows1252(r.FirstNumber),
+                                     FromWindows1252(r.FirstText)));
+}
+
+// ---------------------------------------------------------------- explanations
+
+// Each explanation is one sentence with placeholders, filled in one pass:
+// a translation orders the numbers as its language needs, and a "%1" in the
+// person's own text stays as it is.
+
+QString TFormMain::KeyExplanation()
+{
+    return tr("Der Empfänger wählt die Primzahlen p und q, bestimmt m = p*q, ein zu (p-1)*(q-1) teilerfremdes t und "
+              "ein s mit der Eigenschaft, dass t*s bei der Division durch (p-1)*(q-1) den Rest 1 lässt. Der "
+              "Empfänger veröffentlicht m und s.");
+}
+
+QString TFormMain::EncodeExplanation(const QString& block, const QString& digits, const QString& code)
+{
+    return tr("Für den ersten Nachrichtenblock = \"%1\" sei das Verfahren erläutert: Jeder Buchstabe dieses Blocks "
+              "wird durch seinen ASCII-Code ersetzt. Man erhält \"%2\". Diese Zahl wird mit s potenziert und das "
+              "Ergebnis modulo m berechnet. Man erhält nun: \"%3\" (Es muss m größer als %2 sein). Diese Zahl kann "
+              "nur mit Kenntnis des geheimen Schlüssels decodiert werden. Ohne diese Kenntnis ist eine "
+              "Faktorisierung von m notwendig, was bei sehr großen Primzahlen praktisch unmöglich ist.")
+        .arg(block, digits, code);
+}
+
+QString TFormMain::DecodeExplanation(const QString& code, const QString& number, const QString& text)
+{
+    return tr("Für den ersten codierten Block = \"%1\" sei die Decodierung erläutert: Dieser Block wird mit t "
+              "potenziert und das Ergebnis modulo m berechnet. Man erhält \"%2\". Dies ist eine Folge von "
+              "ASCII-Codes. Der zugehörige Nachrichtenblock ist dann \"%3\".")
+        .arg(code, number, text);
 }

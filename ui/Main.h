@@ -27,6 +27,8 @@
 
 #include "Toolkit.h"
 
+#include <QCoreApplication>
+
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +39,10 @@
 #include <cstdint>
 
 class TFormMain : public tk::TForm {
+    // Its texts are translated in a context of its own: the class has no
+    // Q_OBJECT, and tr() would otherwise look in its base class's.
+    Q_DECLARE_TR_FUNCTIONS(TFormMain)
+
 public:
     TFormMain();
 
@@ -121,6 +127,12 @@ public:
     void ClearImage(tk::TImage* Image);
     void DrawSignalPath();
     void StartMessage(const QString& Position);
+
+    // The memo's explanations of the key, of the first block's encoding and
+    // of its decoding.
+    static QString KeyExplanation();
+    static QString EncodeExplanation(const QString& block, const QString& digits, const QString& code);
+    static QString DecodeExplanation(const QString& code, const QString& number, const QString& text);
 
 protected:
     // Letters typed on the computer keyboard while the rotor page shows work

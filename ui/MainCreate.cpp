@@ -3,7 +3,7 @@
 // code and for screen readers. What the controls do is in Main.cpp.
 #include "Main.h"
 
-#include "ProgramInfo.h"
+#include "Program.h"
 
 #include <QApplication>
 #include <QTextEdit>
@@ -12,8 +12,6 @@
 #include <limits>
 
 namespace {
-
-const QString kProgramTitle = QString::fromUtf8(program_info::kTitle);
 
 struct KeyPlace {
     char letter;
@@ -67,20 +65,20 @@ tk::TTextField* MessageField(QWidget* parent, const QString& name, const QRect& 
 TFormMain::TFormMain() : tk::TForm(Position::Designed, QPoint(114, 229))
 {
     setObjectName(QStringLiteral("FormMain"));
-    setWindowTitle(kProgramTitle);
-    setAccessibleName(kProgramTitle);
+    setWindowTitle(ProgramTitle());
+    setAccessibleName(ProgramTitle());
     // Outer size 755 x 577 with a sizeable frame: 739 x 538 inside it.
     SetClientSize(QSize(739, 538));
 
     CreateToolBar();
 
-    PageControl = tk::Named(new QTabWidget(Client()), QStringLiteral("PageControl"), QStringLiteral("Seiten"));
+    PageControl = tk::Named(new QTabWidget(Client()), QStringLiteral("PageControl"), tr("Seiten"));
     PageControl->setGeometry(24, 32, 689, 481);
     PageControl->setFocusPolicy(Qt::TabFocus);
-    TabSheetEnigma = tk::Named(new QWidget, QStringLiteral("TabSheetEnigma"), QStringLiteral("Enigma ohne Steckbrett"));
-    TabSheetPgP = tk::Named(new QWidget, QStringLiteral("TabSheetPgP"), QStringLiteral("Rivest-Schema"));
-    PageControl->addTab(TabSheetEnigma, QStringLiteral("Enigma ohne Steckbrett"));
-    PageControl->addTab(TabSheetPgP, QStringLiteral("Rivest-Schema"));
+    TabSheetEnigma = tk::Named(new QWidget, QStringLiteral("TabSheetEnigma"), tr("Enigma ohne Steckbrett"));
+    TabSheetPgP = tk::Named(new QWidget, QStringLiteral("TabSheetPgP"), tr("Rivest-Schema"));
+    PageControl->addTab(TabSheetEnigma, tr("Enigma ohne Steckbrett"));
+    PageControl->addTab(TabSheetPgP, tr("Rivest-Schema"));
     for (QWidget* page : {TabSheetEnigma, TabSheetPgP})
         page->setAutoFillBackground(true);
 
@@ -96,20 +94,20 @@ TFormMain::TFormMain() : tk::TForm(Position::Designed, QPoint(114, 229))
 
 void TFormMain::CreateToolBar()
 {
-    ToolBarMain = tk::Named(new QFrame(Client()), QStringLiteral("ToolBarMain"), QStringLiteral("Werkzeugleiste"));
+    ToolBarMain = tk::Named(new QFrame(Client()), QStringLiteral("ToolBarMain"), tr("Werkzeugleiste"));
     ToolBarMain->setGeometry(0, 0, 739, 29);
     // The toolbar spans the window; everything else keeps its place and size.
     OnClientResize = [this] { ToolBarMain->setGeometry(0, 0, Client()->width(), tk::Scaled(29)); };
     SpeedButtonInfo = MakeSpeedButton(ToolBarMain, QStringLiteral("SpeedButtonInfo"), QRect(0, 2, 23, 22),
-                                      QStringLiteral(":/glyphs/info.bmp"), QStringLiteral("Autor"));
+                                      QStringLiteral(":/glyphs/info.bmp"), tr("Autor"));
     SpeedButtonHelp = MakeSpeedButton(ToolBarMain, QStringLiteral("SpeedButtonHelp"), QRect(23, 2, 23, 22),
-                                      QStringLiteral(":/glyphs/help.bmp"), QStringLiteral("Hinweise"));
+                                      QStringLiteral(":/glyphs/help.bmp"), tr("Hinweise"));
     // Only a separator between the exit button and the other two.
-    SplitterMain = tk::Named(new QFrame(ToolBarMain), QStringLiteral("SplitterMain"), QStringLiteral("Trennlinie"));
+    SplitterMain = tk::Named(new QFrame(ToolBarMain), QStringLiteral("SplitterMain"), tr("Trennlinie"));
     SplitterMain->setGeometry(46, 2, 3, 22);
     SplitterMain->setFrameStyle(QFrame::VLine | QFrame::Sunken);
     SpeedButtonBeenden = MakeSpeedButton(ToolBarMain, QStringLiteral("SpeedButtonBeenden"), QRect(49, 2, 23, 22),
-                                         QStringLiteral(":/glyphs/exit.bmp"), QStringLiteral("Beenden"));
+                                         QStringLiteral(":/glyphs/exit.bmp"), tr("Beenden"));
     connect(SpeedButtonInfo, &QToolButton::clicked, this, [this] { SpeedButtonInfoClick(); });
     connect(SpeedButtonHelp, &QToolButton::clicked, this, [this] { SpeedButtonHelpClick(); });
     connect(SpeedButtonBeenden, &QToolButton::clicked, this, [this] { SpeedButtonBeendenClick(); });
@@ -121,17 +119,17 @@ void TFormMain::CreateEnigmaPage()
 
     SpeedButtonNeu = MakeSpeedButton(page, QStringLiteral("SpeedButtonNeu"), QRect(0, 0, 23, 22),
                                      QStringLiteral(":/glyphs/neu.bmp"),
-                                     QStringLiteral("Neue Walzenstellung/ Neue Nachricht"));
+                                     tr("Neue Walzenstellung/ Neue Nachricht"));
     SpeedButtonAusgangsKonstellation = MakeSpeedButton(
         page, QStringLiteral("SpeedButtonAusgangsKonstellation"), QRect(24, 0, 23, 22),
         QStringLiteral(":/glyphs/ausgang.bmp"),
-        QStringLiteral("Walzen auf die Ausgangskonstellation der letzten Nachricht zurücksetzen/ Neue Nachricht"));
+        tr("Walzen auf die Ausgangskonstellation der letzten Nachricht zurücksetzen/ Neue Nachricht"));
     connect(SpeedButtonNeu, &QToolButton::clicked, this, [this] { SpeedButtonNeuClick(); });
     connect(SpeedButtonAusgangsKonstellation, &QToolButton::clicked, this,
             [this] { SpeedButtonAusgangsKonstellationClick(); });
 
     LabelKonstellation = Label(page, QStringLiteral("LabelKonstellation"), 8, 32,
-                               QStringLiteral("Walzenausgangsstellung der aktuellen Nachricht:"));
+                               tr("Walzenausgangsstellung der aktuellen Nachricht:"));
     // The shipped font runs a little wider than the one the page was laid
     // out for; a touch tighter, this caption ends before the field beside it.
     QFont tighter = LabelKonstellation->font();
@@ -139,15 +137,15 @@ void TFormMain::CreateEnigmaPage()
     LabelKonstellation->setFont(tighter);
     LabelKonstellation->adjustSize();
     EditKonstellation = Edit(page, QStringLiteral("EditKonstellation"), QRect(248, 24, 49, 21), true,
-                             QStringLiteral("Walzenausgangsstellung der aktuellen Nachricht"));
+                             tr("Walzenausgangsstellung der aktuellen Nachricht"));
 
-    LabelEditTastatur = Label(page, QStringLiteral("LabelEditTastatur"), 96, 48, QStringLiteral("Zu codierende Nachricht"));
+    LabelEditTastatur = Label(page, QStringLiteral("LabelEditTastatur"), 96, 48, tr("Zu codierende Nachricht"));
     EditTastatur = MessageField(page, QStringLiteral("EditTastatur"), QRect(16, 64, 289, 21),
-                                QStringLiteral("Zu codierende Nachricht"));
-    EditTastatur->setToolTip(QStringLiteral("Zeigt den eingegebenen Text an"));
+                                tr("Zu codierende Nachricht"));
+    EditTastatur->setToolTip(tr("Zeigt den eingegebenen Text an"));
 
-    LabelTastatur = Label(page, QStringLiteral("LabelTastatur"), 128, 96, QStringLiteral("Tastaturfeld"));
-    PanelTastatur = tk::Named(new QFrame(page), QStringLiteral("PanelTastatur"), QStringLiteral("Tastaturfeld"));
+    LabelTastatur = Label(page, QStringLiteral("LabelTastatur"), 128, 96, tr("Tastaturfeld"));
+    PanelTastatur = tk::Named(new QFrame(page), QStringLiteral("PanelTastatur"), tr("Tastaturfeld"));
     PanelTastatur->setGeometry(16, 112, 289, 105);
     PanelTastatur->setFrameStyle(QFrame::Panel | QFrame::Raised);
     for (std::size_t n = 0; n < kKeyboard.size(); ++n) {
@@ -161,26 +159,26 @@ void TFormMain::CreateEnigmaPage()
         KeyboardButtons[n] = button;
     }
 
-    LabelLampen = Label(page, QStringLiteral("LabelLampen"), 128, 240, QStringLiteral("Lampenfeld"));
+    LabelLampen = Label(page, QStringLiteral("LabelLampen"), 128, 240, tr("Lampenfeld"));
     DrawGridLampen = tk::Named(new tk::TDrawGrid(page, 13, 2, 20, 24, 1), QStringLiteral("DrawGridLampen"),
-                               QStringLiteral("Lampenfeld"));
+                               tr("Lampenfeld"));
     DrawGridLampen->setGeometry(16, 256, 289, 65);
 
-    LabelEditLampe = Label(page, QStringLiteral("LabelEditLampe"), 96, 344, QStringLiteral("Kodierte Nachricht"));
-    EditLampen = MessageField(page, QStringLiteral("EditLampen"), QRect(16, 360, 289, 21), QStringLiteral("Kodierte Nachricht"));
-    EditLampen->setToolTip(QStringLiteral("Zeigt den codierten Text an"));
+    LabelEditLampe = Label(page, QStringLiteral("LabelEditLampe"), 96, 344, tr("Kodierte Nachricht"));
+    EditLampen = MessageField(page, QStringLiteral("EditLampen"), QRect(16, 360, 289, 21), tr("Kodierte Nachricht"));
+    EditLampen->setToolTip(tr("Zeigt den codierten Text an"));
     LabelEditLampenKopie = Label(page, QStringLiteral("LabelEditLampenKopie"), 88, 400,
-                                 QStringLiteral("Zuletzt codierte Nachricht"));
+                                 tr("Zuletzt codierte Nachricht"));
     EditLampenKopie = MessageField(page, QStringLiteral("EditLampenKopie"), QRect(16, 416, 289, 21),
-                                   QStringLiteral("Zuletzt codierte Nachricht"));
+                                   tr("Zuletzt codierte Nachricht"));
 
     // The images of the signal path lie under the rotor tables, which they
     // overlap by one pixel on either side.
-    ImageWalze1 = tk::Named(new tk::TImage(page), QStringLiteral("ImageWalze1"), QStringLiteral("Signalweg zwischen Walze 1 und Walze 2"));
+    ImageWalze1 = tk::Named(new tk::TImage(page), QStringLiteral("ImageWalze1"), tr("Signalweg zwischen Walze 1 und Walze 2"));
     ImageWalze1->setGeometry(368, 24, 33, 425);
-    ImageWalze2 = tk::Named(new tk::TImage(page), QStringLiteral("ImageWalze2"), QStringLiteral("Signalweg zwischen Walze 2 und Walze 3"));
+    ImageWalze2 = tk::Named(new tk::TImage(page), QStringLiteral("ImageWalze2"), tr("Signalweg zwischen Walze 2 und Walze 3"));
     ImageWalze2->setGeometry(456, 24, 33, 425);
-    ImageReflektor = tk::Named(new tk::TImage(page), QStringLiteral("ImageReflektor"), QStringLiteral("Signalweg durch den Reflektor"));
+    ImageReflektor = tk::Named(new tk::TImage(page), QStringLiteral("ImageReflektor"), tr("Signalweg durch den Reflektor"));
     ImageReflektor->setGeometry(544, 24, 105, 425);
 
     const int tableLeft[3] = {312, 400, 488};
@@ -188,13 +186,13 @@ void TFormMain::CreateEnigmaPage()
     QLabel** labels[3] = {&LabelWalze1, &LabelWalze2, &LabelWalze3};
     for (int i = 0; i < 3; ++i) {
         const QString number = QString::number(i + 1);
-        *labels[i] = Label(page, QStringLiteral("LabelWalze") + number, tableLeft[i] + 8, 8, QStringLiteral("Walze ") + number);
+        *labels[i] = Label(page, QStringLiteral("LabelWalze") + number, tableLeft[i] + 8, 8, tr("Walze %1").arg(number));
         auto* grid = tk::Named(new tk::TStringGrid(page, 2, 26, 23, 15, 1), QStringLiteral("StringGridWalze") + number,
-                               QStringLiteral("Walze ") + number);
+                               tr("Walze %1").arg(number));
         grid->setGeometry(tableLeft[i], 24, 57, 426);
         *tables[i] = grid;
     }
-    LabelReflektor = Label(page, QStringLiteral("LabelReflektor"), 568, 8, QStringLiteral("Reflektor"));
+    LabelReflektor = Label(page, QStringLiteral("LabelReflektor"), 568, 8, tr("Reflektor"));
 }
 
 void TFormMain::CreateRivestPage()
@@ -202,44 +200,44 @@ void TFormMain::CreateRivestPage()
     QWidget* page = TabSheetPgP;
 
     SpeedButtonSchluessel = MakeSpeedButton(page, QStringLiteral("SpeedButtonSchluessel"), QRect(8, 2, 23, 22),
-                                            QStringLiteral(":/glyphs/schluessel.bmp"), QStringLiteral("Schlüssel erzeugen"));
+                                            QStringLiteral(":/glyphs/schluessel.bmp"), tr("Schlüssel erzeugen"));
     SpeedButtonCodieren = MakeSpeedButton(page, QStringLiteral("SpeedButtonCodieren"), QRect(32, 2, 23, 22),
-                                          QStringLiteral(":/glyphs/codieren.bmp"), QStringLiteral("Nachricht codieren"));
+                                          QStringLiteral(":/glyphs/codieren.bmp"), tr("Nachricht codieren"));
     SpeedButtonDecodieren = MakeSpeedButton(page, QStringLiteral("SpeedButtonDecodieren"), QRect(56, 2, 23, 22),
-                                            QStringLiteral(":/glyphs/decodieren.bmp"), QStringLiteral("Nachricht decodieren"));
+                                            QStringLiteral(":/glyphs/decodieren.bmp"), tr("Nachricht decodieren"));
     connect(SpeedButtonSchluessel, &QToolButton::clicked, this, [this] { SpeedButtonSchluesselClick(); });
     connect(SpeedButtonCodieren, &QToolButton::clicked, this, [this] { SpeedButtonCodierenClick(); });
     connect(SpeedButtonDecodieren, &QToolButton::clicked, this, [this] { SpeedButtonDecodierenClick(); });
 
-    LabelGeheim1 = Label(page, QStringLiteral("LabelGeheim1"), 16, 32, QStringLiteral("Geheime Schlüssel"));
-    LabelOffen1 = Label(page, QStringLiteral("LabelOffen1"), 312, 32, QStringLiteral("Öffentliche Schlüssel"));
+    LabelGeheim1 = Label(page, QStringLiteral("LabelGeheim1"), 16, 32, tr("Geheime Schlüssel"));
+    LabelOffen1 = Label(page, QStringLiteral("LabelOffen1"), 312, 32, tr("Öffentliche Schlüssel"));
     // Blanks put one letter over each number field.
     LabelGeheim2 = Label(page, QStringLiteral("LabelGeheim2"), 16, 48,
-                         QStringLiteral("            P                       Q                           T"));
-    LabelGeheim2->setAccessibleName(QStringLiteral("P Q T"));
+                         tr("            P                       Q                           T"));
+    LabelGeheim2->setAccessibleName(tr("P Q T"));
     LabelOffen2 = Label(page, QStringLiteral("LabelOffen2"), 312, 48,
-                        QStringLiteral("               S                                M         "));
-    LabelOffen2->setAccessibleName(QStringLiteral("S M"));
+                        tr("               S                                M         "));
+    LabelOffen2->setAccessibleName(tr("S M"));
 
-    EditP = Edit(page, QStringLiteral("EditP"), QRect(16, 64, 75, 21), true, QStringLiteral("Geheimer Schlüssel p"));
-    EditQ = Edit(page, QStringLiteral("EditQ"), QRect(96, 64, 75, 21), true, QStringLiteral("Geheimer Schlüssel q"));
-    EditT = Edit(page, QStringLiteral("EditT"), QRect(176, 64, 100, 21), true, QStringLiteral("Geheimer Schlüssel t"));
-    EditS = Edit(page, QStringLiteral("EditS"), QRect(312, 64, 100, 21), true, QStringLiteral("Öffentlicher Schlüssel s"));
-    EditM = Edit(page, QStringLiteral("EditM"), QRect(416, 64, 100, 21), true, QStringLiteral("Öffentlicher Schlüssel m"));
+    EditP = Edit(page, QStringLiteral("EditP"), QRect(16, 64, 75, 21), true, tr("Geheimer Schlüssel p"));
+    EditQ = Edit(page, QStringLiteral("EditQ"), QRect(96, 64, 75, 21), true, tr("Geheimer Schlüssel q"));
+    EditT = Edit(page, QStringLiteral("EditT"), QRect(176, 64, 100, 21), true, tr("Geheimer Schlüssel t"));
+    EditS = Edit(page, QStringLiteral("EditS"), QRect(312, 64, 100, 21), true, tr("Öffentlicher Schlüssel s"));
+    EditM = Edit(page, QStringLiteral("EditM"), QRect(416, 64, 100, 21), true, tr("Öffentlicher Schlüssel m"));
 
-    LabelNachricht = Label(page, QStringLiteral("LabelNachricht"), 16, 112, QStringLiteral("Nachricht"));
-    LabelCodiert = Label(page, QStringLiteral("LabelCodiert"), 200, 112, QStringLiteral("Codierte Nachricht"));
-    EditNachricht = Edit(page, QStringLiteral("EditNachricht"), QRect(16, 128, 180, 21), false, QStringLiteral("Nachricht"));
+    LabelNachricht = Label(page, QStringLiteral("LabelNachricht"), 16, 112, tr("Nachricht"));
+    LabelCodiert = Label(page, QStringLiteral("LabelCodiert"), 200, 112, tr("Codierte Nachricht"));
+    EditNachricht = Edit(page, QStringLiteral("EditNachricht"), QRect(16, 128, 180, 21), false, tr("Nachricht"));
     // The message field has no length limit (Qt's default is 32767).
     EditNachricht->setMaxLength(std::numeric_limits<int>::max());
-    EditCodiert = Edit(page, QStringLiteral("EditCodiert"), QRect(200, 128, 329, 21), true, QStringLiteral("Codierte Nachricht"));
+    EditCodiert = Edit(page, QStringLiteral("EditCodiert"), QRect(200, 128, 329, 21), true, tr("Codierte Nachricht"));
     EditCodiert->setMaxLength(std::numeric_limits<int>::max());
-    LabelDecodiert = Label(page, QStringLiteral("LabelDecodiert"), 200, 176, QStringLiteral("Decodierte Nachricht"));
-    EditDecodiert = Edit(page, QStringLiteral("EditDecodiert"), QRect(200, 192, 180, 21), true, QStringLiteral("Decodierte Nachricht"));
+    LabelDecodiert = Label(page, QStringLiteral("LabelDecodiert"), 200, 176, tr("Decodierte Nachricht"));
+    EditDecodiert = Edit(page, QStringLiteral("EditDecodiert"), QRect(200, 192, 180, 21), true, tr("Decodierte Nachricht"));
     EditDecodiert->setMaxLength(std::numeric_limits<int>::max());
 
-    // A rich text view only because it honours a fixed line height (see
-    // ShowExplanation); the memo holds plain text and is never edited.
+    // A rich text view only because it honours a fixed line height (TMemo);
+    // the memo holds plain text and is never edited.
     // Pixels from one line of the memo to the next. The longest explanation
     // (a first block of three wide characters with three-digit codes, coded
     // to ten digits) wraps to 13 lines; at the font's own spacing of 13 px
@@ -252,7 +250,7 @@ void TFormMain::CreateRivestPage()
     // take 7 px from every line before that text wrapped to a 14th. Narrow
     // margins, as a classic memo has; should a text ever be longer, a scroll
     // bar appears rather than hiding it.
-    Memo = tk::Named(new tk::TMemo(page, 12, 2), QStringLiteral("Memo"), QStringLiteral("Erläuterung"));
+    Memo = tk::Named(new tk::TMemo(page, 12, 2), QStringLiteral("Memo"), tr("Erläuterung"));
     Memo->setGeometry(16, 259, 225, 169);
     Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -29,13 +29,13 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
     } catch (const std::exception& fault) {
         message = QString::fromUtf8(fault.what());
     } catch (...) {
-        message = QStringLiteral("unbekannte Ausnahme");
+        message = QCoreApplication::translate("Program", "unbekannte Ausnahme");
     }
     // An error inside the box's own events must not open a box again.
     static bool reporting = false;
     if (!reporting) {
         reporting = true;
-        tk::MessageDlg(QStringLiteral("Interner Fehler: %1").arg(message), tk::TMsgDlgType::Error);
+        tk::MessageDlg(QCoreApplication::translate("Program", "Interner Fehler: %1").arg(message), tk::TMsgDlgType::Error);
         reporting = false;
     }
     return true;
@@ -56,29 +56,28 @@ const char* const kQtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "s
 
 struct Options {
     QCommandLineOption zoom{QStringLiteral("zoom"),
-                            QStringLiteral("Startet mit dieser Vergrößerung in Prozent, einer ganzen Zahl von %1 bis "
-                                           "%2 (ohne die Option: 100).")
-                                .arg(tk::kZoomMin)
-                                .arg(tk::kZoomMax),
-                            QStringLiteral("Prozent")};
+                            QCoreApplication::translate("Program", "Startet mit dieser Vergrößerung in Prozent, einer "
+                                                                   "ganzen Zahl von %1 bis %2 (ohne die Option: 100).")
+                                .arg(QString::number(tk::kZoomMin), QString::number(tk::kZoomMax)),
+                            QCoreApplication::translate("Program", "Prozent")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                               QStringLiteral("Zeigt den Namen des Programms und seine Version an.")};
+                               QCoreApplication::translate("Program", "Zeigt den Namen des Programms und seine Version an.")};
 };
 
 void Describe(QCommandLineParser& parser, Options& options)
 {
     // Qt's own options are written with one dash, as Qt itself reads them.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QStringLiteral(
-        "%1: zwei Verschlüsselungsverfahren nebeneinander für den Unterricht, eine Walzenmaschine ohne "
-        "Steckbrett und das Rivest-Schema mit kleinen Primzahlen. Das Programm liest und schreibt keine "
-        "Dateien.")
-                                         .arg(QString::fromUtf8(program_info::kTitle)));
+    parser.setApplicationDescription(
+        QCoreApplication::translate("Program", "%1: zwei Verschlüsselungsverfahren nebeneinander für den Unterricht, "
+                                               "eine Walzenmaschine ohne Steckbrett und das Rivest-Schema mit kleinen "
+                                               "Primzahlen. Das Programm liest und schreibt keine Dateien.")
+            .arg(ProgramTitle()));
     parser.addOption(options.zoom);
     parser.addHelpOption();
     parser.addOption(options.version);
     for (const char* name : kQtOptionsWithValue) {
-        QCommandLineOption qt(QString::fromLatin1(name), QString(), QStringLiteral("Wert"));
+        QCommandLineOption qt(QString::fromLatin1(name), QString(), QCoreApplication::translate("Program", "Wert"));
         qt.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(qt);
     }
@@ -101,7 +100,7 @@ bool ReadCommandLine(const QStringList& arguments, CommandLine& result, QString&
         return false;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        error = QStringLiteral("Unbekanntes Argument „%1“.").arg(parser.positionalArguments().constFirst());
+        error = QCoreApplication::translate("Program", "Unbekanntes Argument „%1“.").arg(parser.positionalArguments().constFirst());
         return false;
     }
     if (parser.isSet(QStringLiteral("help-all")))
@@ -116,7 +115,7 @@ bool ReadCommandLine(const QStringList& arguments, CommandLine& result, QString&
         bool ok = !value.isEmpty() && std::all_of(value.begin(), value.end(), [](QChar c) { return c.isDigit(); });
         const int percent = ok ? value.toInt(&ok) : 0;
         if (!ok || percent < tk::kZoomMin || percent > tk::kZoomMax) {
-            error = QStringLiteral("--zoom erwartet eine ganze Zahl von %1 bis %2, nicht „%3“.")
+            error = QCoreApplication::translate("Program", "--zoom erwartet eine ganze Zahl von %1 bis %2, nicht „%3“.")
                         .arg(QString::number(tk::kZoomMin), QString::number(tk::kZoomMax), value);
             return false;
         }
@@ -135,7 +134,7 @@ QString CommandLineHelp()
 
 QString VersionText()
 {
-    return QStringLiteral("%1 %2\n").arg(QString::fromUtf8(program_info::kTitle), QString::fromUtf8(program_info::kVersion));
+    return QStringLiteral("%1 %2\n").arg(ProgramTitle(), QString::fromUtf8(program_info::kVersion));
 }
 
 void ShowHelpWithQtOptions()
@@ -149,17 +148,82 @@ void ShowHelpWithQtOptions()
     std::exit(0);
 }
 
+QString CommandLineHint()
+{
+    return QCoreApplication::translate("Program", "enigma-rivest --help zeigt die Optionen.");
+}
+
+QString ProgramTitle()
+{
+    // The same text as the title the build names (ProgramInfo.h), here so
+    // that it can be translated.
+    return QCoreApplication::translate("Program", "Enigma und Rivest-Schema");
+}
+
+namespace {
+
+Language g_language = Language::German;
+
+// The translators live as long as the program; only one language's are
+// installed at a time.
+QTranslator& ProgramEnglish()
+{
+    static QTranslator translator;
+    static const bool loaded = translator.load(QStringLiteral(":/i18n/enigma-rivest_en.qm"));
+    Q_UNUSED(loaded);
+    return translator;
+}
+
+QTranslator& QtGerman()
+{
+    static QTranslator translator;
+    static const bool loaded = translator.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                                               QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    Q_UNUSED(loaded);
+    return translator;
+}
+
+} // namespace
+
+Language ChooseLanguage(const QStringList& uiLanguages)
+{
+    for (const QString& name : uiLanguages) {
+        const QString language = name.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
+        if (language == QLatin1String("de"))
+            return Language::German;
+        if (language == QLatin1String("en"))
+            return Language::English;
+    }
+    return Language::German;
+}
+
+void UseLanguage(Language language)
+{
+    g_language = language;
+    QCoreApplication::removeTranslator(&ProgramEnglish());
+    QCoreApplication::removeTranslator(&QtGerman());
+    if (language == Language::English) {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        QCoreApplication::installTranslator(&ProgramEnglish());
+    } else {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        // Qt's own German texts: the dialogs' "Abbrechen", the command
+        // line's "Aufruf:" and "Optionen:".
+        QCoreApplication::installTranslator(&QtGerman());
+    }
+}
+
+Language CurrentLanguage()
+{
+    return g_language;
+}
+
 void PrepareCoreApplication(QCoreApplication& app)
 {
+    Q_UNUSED(app);
     QCoreApplication::setApplicationName(QStringLiteral("enigma-rivest"));
     QCoreApplication::setApplicationVersion(QString::fromUtf8(program_info::kVersion));
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    // Qt's own German texts: the dialogs' "Abbrechen", the command line's
-    // "Aufruf:" and "Optionen:".
-    auto* translator = new QTranslator(&app);
-    if (translator->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
+    UseLanguage(ChooseLanguage(QLocale::system().uiLanguages()));
 }
 
 void InitialiseApplication(QApplication& app)

@@ -25,7 +25,9 @@ struct CommandLine {
 // not Qt has taken them out already. Returns false with a message for the
 // person when the arguments are not understood.
 bool ReadCommandLine(const QStringList& arguments, CommandLine& result, QString& error);
-// What --help prints: the options, in German.
+// What the person is told after a mistake on the command line.
+QString CommandLineHint();
+// What --help prints: the options.
 QString CommandLineHelp();
 // What --version prints: the program's title and its version.
 QString VersionText();
@@ -33,9 +35,25 @@ QString VersionText();
 // application knows, and ends the program.
 [[noreturn]] void ShowHelpWithQtOptions();
 
-// The names, the version and Qt's German texts, which every application
-// object of the program needs (also the small one that answers --help
-// without a display).
+// The program's title, in the language it speaks.
+QString ProgramTitle();
+
+// The languages the program speaks: German, its own, and English.
+enum class Language { German, English };
+// The first of the desktop's user-interface languages (most wanted first,
+// as QLocale::uiLanguages() gives them; LANGUAGE=en or LANGUAGE=de sets
+// them for one start) that the program speaks; German when none is.
+Language ChooseLanguage(const QStringList& uiLanguages);
+// Installs the texts of a language: in English the program's translation
+// and Qt's own English; in German the program's own texts and Qt's German
+// ones ("Abbrechen"). Windows made before keep their texts: tests make them
+// anew after switching.
+void UseLanguage(Language language);
+Language CurrentLanguage();
+
+// The names, the version and the texts of the desktop's language, which
+// every application object of the program needs (also the small one that
+// answers --help without a display).
 void PrepareCoreApplication(QCoreApplication& app);
 
 // Prepares the application object as every window expects it: the shipped

@@ -1,5 +1,6 @@
 #include "TextField.h"
 
+#include <QCoreApplication>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -630,11 +631,11 @@ void TTextField::mouseDoubleClickEvent(QMouseEvent* event)
 void TTextField::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menu(this);
-    QAction* copyAction = menu.addAction(QStringLiteral("Kopieren"));
+    QAction* copyAction = menu.addAction(QCoreApplication::translate("tk", "Kopieren"));
     copyAction->setShortcut(QKeySequence::Copy);
     copyAction->setEnabled(hasSelectedText());
     connect(copyAction, &QAction::triggered, this, [this] { copy(); });
-    QAction* selectAllAction = menu.addAction(QStringLiteral("Alles auswählen"));
+    QAction* selectAllAction = menu.addAction(QCoreApplication::translate("tk", "Alles auswählen"));
     selectAllAction->setShortcut(QKeySequence::SelectAll);
     selectAllAction->setEnabled(!text_.isEmpty() && selectedText().size() != text_.size());
     connect(selectAllAction, &QAction::triggered, this, [this] { selectAll(); });

@@ -1,5 +1,7 @@
 #include "UnitAbout.h"
 
+#include "Program.h"
+
 #include "ProgramInfo.h"
 
 #include <QPixmap>
@@ -42,27 +44,27 @@ QString Caption(const QPushButton* button)
 TAboutBox::TAboutBox() : tk::TForm(Position::ScreenCenter)
 {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("Info"));
-    setAccessibleName(QStringLiteral("Info"));
+    setWindowTitle(tr("Info"));
+    setAccessibleName(tr("Info"));
     // A dialog border: fixed size, no minimise or maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     SetClientSize(QSize(503, 432), true);
 
-    Panel1 = tk::Named(new QFrame(Client()), QStringLiteral("Panel1"), QStringLiteral("Programminformation"));
+    Panel1 = tk::Named(new QFrame(Client()), QStringLiteral("Panel1"), tr("Programminformation"));
     Panel1->setGeometry(8, 8, 401, 273);
     Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Panel1->setFocusPolicy(Qt::NoFocus);
 
     ProgramIcon = tk::Named(new QLabel(Panel1), QStringLiteral("ProgramIcon"),
-                            QStringLiteral("Programmbild: Mathematik und Informatik"));
+                            tr("Programmbild: Mathematik und Informatik"));
     ProgramIcon->setGeometry(8, 8, 121, 73);
     ProgramIcon->setPixmap(QPixmap::fromImage(tk::LoadPicture(QStringLiteral(":/ProgramIcon.bmp"))));
     ProgramIcon->setScaledContents(true);
 
     ProductName = PanelLabel(Panel1, QStringLiteral("ProductName"), QRect(136, 16, 252, 13),
-                             QString::fromUtf8(program_info::kTitle), QString::fromUtf8(program_info::kTitle));
-    const QString version = QStringLiteral("Version ") + QString::fromUtf8(program_info::kVersionShort);
+                             ProgramTitle(), ProgramTitle());
+    const QString version = tr("Version %1").arg(QString::fromUtf8(program_info::kVersionShort));
     Version = PanelLabel(Panel1, QStringLiteral("Version"), QRect(136, 40, 53, 13), version, version);
     Copyright = PanelLabel(Panel1, QStringLiteral("Copyright"), QRect(8, 88, 263, 39),
                            QString::fromUtf8(program_info::kAuthor), QString::fromUtf8(program_info::kAuthor));
@@ -78,8 +80,8 @@ TAboutBox::TAboutBox() : tk::TForm(Position::ScreenCenter)
     connect(ButtonWebseite, &QPushButton::clicked, this, [this] { ButtonWebseiteClick(); });
     connect(ButtonMail, &QPushButton::clicked, this, [this] { ButtonMailClick(); });
 
-    Comments = PanelLabel(Panel1, QStringLiteral("Comments"), QRect(8, 184, 185, 13), QString(), QStringLiteral("Kommentar"));
-    Label1 = PanelLabel(Panel1, QStringLiteral("Label1"), QRect(8, 224, 151, 26), QString(), QStringLiteral("Zusatz"));
+    Comments = PanelLabel(Panel1, QStringLiteral("Comments"), QRect(8, 184, 185, 13), QString(), tr("Kommentar"));
+    Label1 = PanelLabel(Panel1, QStringLiteral("Label1"), QRect(8, 224, 151, 26), QString(), tr("Zusatz"));
     Label1->setWordWrap(true);
 
     BitBtnSchliessen = tk::MakeCloseButton(Client(), QStringLiteral("BitBtnSchliessen"), QRect(16, 304, 89, 25));

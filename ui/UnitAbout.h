@@ -2,6 +2,8 @@
 
 #include "Toolkit.h"
 
+#include <QCoreApplication>
+
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -10,6 +12,10 @@
 // address to the browser and the mail address to the mail program. Each link
 // button's caption is at once the text shown and the address used.
 class TAboutBox : public tk::TForm {
+    // Its texts are translated in a context of its own: the class has no
+    // Q_OBJECT, and tr() would otherwise look in its base class's.
+    Q_DECLARE_TR_FUNCTIONS(TAboutBox)
+
 public:
     TAboutBox();
 

@@ -1,0 +1,331 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB" sourcelanguage="de_DE">
+<context>
+    <name>Program</name>
+    <message>
+        <source>unbekannte Ausnahme</source>
+        <translation>unknown exception</translation>
+    </message>
+    <message>
+        <source>Interner Fehler: %1</source>
+        <translation>Internal error: %1</translation>
+    </message>
+    <message>
+        <source>Startet mit dieser Vergrößerung in Prozent, einer ganzen Zahl von %1 bis %2 (ohne die Option: 100).</source>
+        <translation>Starts at this zoom in percent, a whole number from %1 to %2 (without the option: 100).</translation>
+    </message>
+    <message>
+        <source>Prozent</source>
+        <translation>percent</translation>
+    </message>
+    <message>
+        <source>Zeigt den Namen des Programms und seine Version an.</source>
+        <translation>Shows the program&apos;s name and its version.</translation>
+    </message>
+    <message>
+        <source>%1: zwei Verschlüsselungsverfahren nebeneinander für den Unterricht, eine Walzenmaschine ohne Steckbrett und das Rivest-Schema mit kleinen Primzahlen. Das Programm liest und schreibt keine Dateien.</source>
+        <translation>%1: two ciphers side by side for the classroom, a rotor machine without plugboard and the Rivest scheme with small primes. The program reads and writes no files.</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>value</translation>
+    </message>
+    <message>
+        <source>Unbekanntes Argument „%1“.</source>
+        <translation>Unknown argument &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--zoom erwartet eine ganze Zahl von %1 bis %2, nicht „%3“.</source>
+        <translation>--zoom expects a whole number from %1 to %2, not &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>enigma-rivest --help zeigt die Optionen.</source>
+        <translation>enigma-rivest --help shows the options.</translation>
+    </message>
+    <message>
+        <source>Enigma und Rivest-Schema</source>
+        <translation>Enigma and Rivest Scheme</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>Info</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Programminformation</source>
+        <translation>Program information</translation>
+    </message>
+    <message>
+        <source>Programmbild: Mathematik und Informatik</source>
+        <translation>Program picture: Mathematics and Computer Science</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Kommentar</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Zusatz</source>
+        <translation>Additional note</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>%1 – Walze 1, Zeile %2 – Walze 2, Zeile %3 – Walze 3, Zeile %4 – Reflektor, Zeile %5 – Walze 2, Zeile %6 – Walze 1, Zeile %7 – Lampe %8</source>
+        <translation>%1 – Rotor 1, row %2 – Rotor 2, row %3 – Rotor 3, row %4 – Reflector, row %5 – Rotor 2, row %6 – Rotor 1, row %7 – Lamp %8</translation>
+    </message>
+    <message>
+        <source>Walzenkonstellation festlegen</source>
+        <translation>Set the rotors</translation>
+    </message>
+    <message>
+        <source>Anfangskonstellation der Walzen festlegen</source>
+        <translation>Set the start position of the rotors</translation>
+    </message>
+    <message>
+        <source>Ungültige Eingabe - drei Großbuchstaben eingeben</source>
+        <translation>Invalid input - enter three capital letters</translation>
+    </message>
+    <message>
+        <source>Es wurde noch kein Schlüssel erzeugt</source>
+        <translation>No key pair has been made yet</translation>
+    </message>
+    <message>
+        <source>Es wurde keine Nachricht eingegeben</source>
+        <translation>No message has been entered</translation>
+    </message>
+    <message>
+        <source>Das Steuerzeichen mit dem Code %1 an Stelle %2 der Nachricht kann nicht codiert werden.</source>
+        <translation>The control character with the code %1 at position %2 of the message cannot be encoded.</translation>
+    </message>
+    <message>
+        <source>Das Zeichen „%1“ an Stelle %2 der Nachricht kann nicht codiert werden. Erlaubt sind die Zeichen des westeuropäischen Zeichensatzes Windows-1252.</source>
+        <translation>The character &quot;%1&quot; at position %2 of the message cannot be encoded. Only the characters of the Western European character set Windows-1252 are allowed.</translation>
+    </message>
+    <message>
+        <source>Es wurde keine Nachricht codiert</source>
+        <translation>No message has been encoded</translation>
+    </message>
+    <message>
+        <source>Der Empfänger wählt die Primzahlen p und q, bestimmt m = p*q, ein zu (p-1)*(q-1) teilerfremdes t und ein s mit der Eigenschaft, dass t*s bei der Division durch (p-1)*(q-1) den Rest 1 lässt. Der Empfänger veröffentlicht m und s.</source>
+        <translation>The receiver chooses the primes p and q, works out m = p*q, a number t coprime to (p-1)*(q-1) and a number s such that t*s leaves the remainder 1 when divided by (p-1)*(q-1). The receiver publishes m and s.</translation>
+    </message>
+    <message>
+        <source>Für den ersten Nachrichtenblock = &quot;%1&quot; sei das Verfahren erläutert: Jeder Buchstabe dieses Blocks wird durch seinen ASCII-Code ersetzt. Man erhält &quot;%2&quot;. Diese Zahl wird mit s potenziert und das Ergebnis modulo m berechnet. Man erhält nun: &quot;%3&quot; (Es muss m größer als %2 sein). Diese Zahl kann nur mit Kenntnis des geheimen Schlüssels decodiert werden. Ohne diese Kenntnis ist eine Faktorisierung von m notwendig, was bei sehr großen Primzahlen praktisch unmöglich ist.</source>
+        <translation>The first message block = &quot;%1&quot; shows how it works: each letter of this block is replaced by its ASCII code. This gives &quot;%2&quot;. This number is raised to the power s and the result is taken modulo m. This now gives: &quot;%3&quot; (m must be larger than %2). Only someone who knows the private key can decode this number. Without it, m would have to be split into its prime factors, which is practically impossible for very large primes.</translation>
+    </message>
+    <message>
+        <source>Für den ersten codierten Block = &quot;%1&quot; sei die Decodierung erläutert: Dieser Block wird mit t potenziert und das Ergebnis modulo m berechnet. Man erhält &quot;%2&quot;. Dies ist eine Folge von ASCII-Codes. Der zugehörige Nachrichtenblock ist dann &quot;%3&quot;.</source>
+        <translation>The first encoded block = &quot;%1&quot; shows how decoding works: this block is raised to the power t and the result is taken modulo m. This gives &quot;%2&quot;. This is a sequence of ASCII codes. The matching message block is then &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>Seiten</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>Enigma ohne Steckbrett</source>
+        <translation>Enigma without plugboard</translation>
+    </message>
+    <message>
+        <source>Rivest-Schema</source>
+        <translation>Rivest scheme</translation>
+    </message>
+    <message>
+        <source>Werkzeugleiste</source>
+        <translation>Toolbar</translation>
+    </message>
+    <message>
+        <source>Autor</source>
+        <translation>Author</translation>
+    </message>
+    <message>
+        <source>Hinweise</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Trennlinie</source>
+        <translation>Separator</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Neue Walzenstellung/ Neue Nachricht</source>
+        <translation>New rotor position/ New message</translation>
+    </message>
+    <message>
+        <source>Walzen auf die Ausgangskonstellation der letzten Nachricht zurücksetzen/ Neue Nachricht</source>
+        <translation>Reset the rotors to the start position of the last message/ New message</translation>
+    </message>
+    <message>
+        <source>Walzenausgangsstellung der aktuellen Nachricht:</source>
+        <translation>Start position of the current message:</translation>
+    </message>
+    <message>
+        <source>Walzenausgangsstellung der aktuellen Nachricht</source>
+        <translation>Start position of the current message</translation>
+    </message>
+    <message>
+        <source>Zu codierende Nachricht</source>
+        <translation>Message to encode</translation>
+    </message>
+    <message>
+        <source>Zeigt den eingegebenen Text an</source>
+        <translation>Shows the text typed</translation>
+    </message>
+    <message>
+        <source>Tastaturfeld</source>
+        <translation>Keyboard</translation>
+    </message>
+    <message>
+        <source>Lampenfeld</source>
+        <translation>Lamp board</translation>
+    </message>
+    <message>
+        <source>Kodierte Nachricht</source>
+        <translation>Encoded message</translation>
+    </message>
+    <message>
+        <source>Zeigt den codierten Text an</source>
+        <translation>Shows the encoded text</translation>
+    </message>
+    <message>
+        <source>Zuletzt codierte Nachricht</source>
+        <translation>Last encoded message</translation>
+    </message>
+    <message>
+        <source>Signalweg zwischen Walze 1 und Walze 2</source>
+        <translation>Signal path between rotor 1 and rotor 2</translation>
+    </message>
+    <message>
+        <source>Signalweg zwischen Walze 2 und Walze 3</source>
+        <translation>Signal path between rotor 2 and rotor 3</translation>
+    </message>
+    <message>
+        <source>Signalweg durch den Reflektor</source>
+        <translation>Signal path through the reflector</translation>
+    </message>
+    <message>
+        <source>Walze %1</source>
+        <translation>Rotor %1</translation>
+    </message>
+    <message>
+        <source>Reflektor</source>
+        <translation>Reflector</translation>
+    </message>
+    <message>
+        <source>Schlüssel erzeugen</source>
+        <translation>Make a key pair</translation>
+    </message>
+    <message>
+        <source>Nachricht codieren</source>
+        <translation>Encode the message</translation>
+    </message>
+    <message>
+        <source>Nachricht decodieren</source>
+        <translation>Decode the message</translation>
+    </message>
+    <message>
+        <source>Geheime Schlüssel</source>
+        <translation>Private key</translation>
+    </message>
+    <message>
+        <source>Öffentliche Schlüssel</source>
+        <translation>Public key</translation>
+    </message>
+    <message>
+        <source>            P                       Q                           T</source>
+        <translation>            P                       Q                           T</translation>
+    </message>
+    <message>
+        <source>P Q T</source>
+        <translation>P Q T</translation>
+    </message>
+    <message>
+        <source>               S                                M         </source>
+        <translation>               S                                M         </translation>
+    </message>
+    <message>
+        <source>S M</source>
+        <translation>S M</translation>
+    </message>
+    <message>
+        <source>Geheimer Schlüssel p</source>
+        <translation>Secret prime p</translation>
+    </message>
+    <message>
+        <source>Geheimer Schlüssel q</source>
+        <translation>Secret prime q</translation>
+    </message>
+    <message>
+        <source>Geheimer Schlüssel t</source>
+        <translation>Private key t</translation>
+    </message>
+    <message>
+        <source>Öffentlicher Schlüssel s</source>
+        <translation>Public key s</translation>
+    </message>
+    <message>
+        <source>Öffentlicher Schlüssel m</source>
+        <translation>Public key m</translation>
+    </message>
+    <message>
+        <source>Nachricht</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Codierte Nachricht</source>
+        <translation>Encoded message</translation>
+    </message>
+    <message>
+        <source>Decodierte Nachricht</source>
+        <translation>Decoded message</translation>
+    </message>
+    <message>
+        <source>Erläuterung</source>
+        <translation>Explanation</translation>
+    </message>
+</context>
+<context>
+    <name>THinweise</name>
+    <message>
+        <source>Hinweise</source>
+        <translation>Notes</translation>
+    </message>
+</context>
+<context>
+    <name>tk</name>
+    <message>
+        <source>&amp;Schließen</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Informationen</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Alles auswählen</source>
+        <translation>Select All</translation>
+    </message>
+</context>
+</TS>
