@@ -18,11 +18,13 @@ struct Run {
 
 // Runs the program with no display at all: no X, no Wayland, and no
 // platform chosen, so that reaching the window system would fail.
-Run RunProgram(const QStringList& arguments, const QString& platform = {})
+// The desktop's language is German unless a test says otherwise.
+Run RunProgram(const QStringList& arguments, const QString& platform = {}, const QString& language = QStringLiteral("de"))
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("LANGUAGE"), language);
     if (!platform.isEmpty())
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     QProcess program;
@@ -109,6 +111,52 @@ private slots:
         QCOMPARE(run.out, QString());
         QVERIFY2(run.err.startsWith(message + '\n'), qPrintable(run.err));
         QVERIFY(run.err.contains(QStringLiteral("enigma-rivest --help zeigt die Optionen.")));
+    }
+
+    // The desktop's language chooses the program's: English or German,
+    // German when it is neither.
+    void languageOfTheDesktop_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<bool>("english");
+        QTest::newRow("LANGUAGE=en") << "en" << "" << true;
+        QTest::newRow("LANGUAGE=en_US:de") << "en_US:de" << "" << true;
+        QTest::newRow("LANGUAGE=de") << "de" << "" << false;
+        QTest::newRow("LANGUAGE=fr:en") << "fr:en" << "" << true;
+        QTest::newRow("LANGUAGE=fr") << "fr" << "" << false;
+        QTest::newRow("LANG=C") << "" << "C" << false;
+        QTest::newRow("LANG=en_GB.UTF-8") << "" << "en_GB.UTF-8" << true;
+    }
+
+    void languageOfTheDesktop()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, lang);
+        QFETCH(bool, english);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+            env.remove(QString::fromLatin1(name));
+        if (!language.isEmpty())
+            env.insert(QStringLiteral("LANGUAGE"), language);
+        if (!lang.isEmpty())
+            env.insert(QStringLiteral("LANG"), lang);
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(ENIGMA_RIVEST_PROGRAM), {QStringLiteral("--help")});
+        QVERIFY(program.waitForFinished(20000));
+        const QString out = QString::fromUtf8(program.readAllStandardOutput());
+        QCOMPARE(program.exitCode(), 0);
+        if (english) {
+            for (const char* line : {"Usage: ", "Options:", "--zoom <percent>", "Starts at this zoom in percent",
+                                     "Displays help on commandline options.", "Shows the program's name and its version.",
+                                     "Enigma and Rivest Scheme: two ciphers side by side"})
+                QVERIFY2(out.contains(QString::fromUtf8(line)), line);
+        } else {
+            for (const char* line : {"Aufruf: ", "Optionen:", "--zoom <Prozent>", "Zeigt Hilfe zu den Kommandozeilenoptionen an.",
+                                     "Enigma und Rivest-Schema: zwei Verschlüsselungsverfahren"})
+                QVERIFY2(out.contains(QString::fromUtf8(line)), line);
+        }
     }
 
     void helpAllListsQtsOptions()

@@ -111,6 +111,7 @@ private slots:
     {
         windows_.reset();
         tk::SetZoom(100);
+        UseLanguage(Language::German);
     }
 
     void keysStepThroughTheSteps()
@@ -193,15 +194,24 @@ private slots:
     void everythingScalesAndNothingIsCutOff_data()
     {
         QTest::addColumn<int>("percent");
-        for (int step : Steps())
-            QTest::addRow("%d %%", step) << step;
+        QTest::addColumn<bool>("english");
+        for (bool english : {false, true})
+            for (int step : Steps())
+                QTest::addRow("%d %% %s", step, english ? "English" : "German") << step << english;
     }
 
     void everythingScalesAndNothingIsCutOff()
     {
         QFETCH(int, percent);
+        QFETCH(bool, english);
         if (!ScreenHoldsEveryStep())
             QSKIP("the screen is too small to hold every step");
+        if (english) {
+            // The windows are made anew in the other language.
+            windows_.reset();
+            UseLanguage(Language::English);
+            windows_ = std::make_unique<ProgramWindows>();
+        }
         Click(FormMain, "SpeedButtonHelp");
         Click(FormMain, "SpeedButtonInfo");
         tk::SetZoom(percent);

@@ -1,0 +1,176 @@
+// The program in both its languages: which one the desktop's list of
+// languages chooses, and a table of texts a person sees and hears in each,
+// read from windows made anew after switching. The German texts are the
+// design's, character for character; the English ones use the terms
+// English-speaking teachers use.
+#include "UiTestSupport.h"
+#include "Hilfe.h"
+#include "UnitEnigma.h"
+
+#include <QInputDialog>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTimer>
+
+namespace {
+
+QString LanguageName(bool english)
+{
+    return english ? QStringLiteral("English") : QStringLiteral("German");
+}
+
+} // namespace
+
+class LanguageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { InitialiseTestApplication(); }
+    void cleanup() { UseLanguage(Language::German); }
+
+    void theDesktopsFirstLanguageThatTheProgramSpeaks_data()
+    {
+        QTest::addColumn<QStringList>("uiLanguages");
+        QTest::addColumn<bool>("english");
+        QTest::newRow("English first") << QStringList{"en-US", "de-DE"} << true;
+        QTest::newRow("German first") << QStringList{"de-DE", "en-US"} << false;
+        QTest::newRow("French, then English") << QStringList{"fr-FR", "en-GB"} << true;
+        QTest::newRow("French, then German") << QStringList{"fr", "de-AT", "en"} << false;
+        QTest::newRow("neither") << QStringList{"fr-FR", "es"} << false;
+        QTest::newRow("C locale") << QStringList{"C"} << false;
+        QTest::newRow("nothing") << QStringList{} << false;
+        QTest::newRow("underscore form") << QStringList{"en_AU"} << true;
+    }
+
+    void theDesktopsFirstLanguageThatTheProgramSpeaks()
+    {
+        QFETCH(QStringList, uiLanguages);
+        QFETCH(bool, english);
+        QCOMPARE(ChooseLanguage(uiLanguages) == Language::English, english);
+    }
+
+    void textsInBothLanguages_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("tabs");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("memo");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("German")
+            << false << "Enigma und Rivest-Schema" << "Enigma ohne Steckbrett|Rivest-Schema"
+            << "Informationen|Es wurde noch kein Schlüssel erzeugt"
+            << "Für den ersten Nachrichtenblock = \"HA\" sei das Verfahren erläutert: Jeder Buchstabe dieses Blocks "
+               "wird durch seinen ASCII-Code ersetzt. Man erhält \"7265\". Diese Zahl wird mit s potenziert und das "
+               "Ergebnis modulo m berechnet. Man erhält nun: \"2525176030 \" (Es muss m größer als 7265 sein). Diese "
+               "Zahl kann nur mit Kenntnis des geheimen Schlüssels decodiert werden. Ohne diese Kenntnis ist eine "
+               "Faktorisierung von m notwendig, was bei sehr großen Primzahlen praktisch unmöglich ist."
+            << "Q – Walze 1, Zeile %1 – Walze 2, Zeile %2 – Walze 3, Zeile %3 – Reflektor, Zeile %4 – Walze 2, "
+               "Zeile %5 – Walze 1, Zeile %6 – Lampe %7";
+        QTest::newRow("English")
+            << true << "Enigma and Rivest Scheme" << "Enigma without plugboard|Rivest scheme"
+            << "Information|No key pair has been made yet"
+            << "The first message block = \"HA\" shows how it works: each letter of this block is replaced by its "
+               "ASCII code. This gives \"7265\". This number is raised to the power s and the result is taken modulo "
+               "m. This now gives: \"2525176030 \" (m must be larger than 7265). Only someone who knows the private "
+               "key can decode this number. Without it, m would have to be split into its prime factors, which is "
+               "practically impossible for very large primes."
+            << "Q – Rotor 1, row %1 – Rotor 2, row %2 – Rotor 3, row %3 – Reflector, row %4 – Rotor 2, row %5 – "
+               "Rotor 1, row %6 – Lamp %7";
+    }
+
+    void textsInBothLanguages()
+    {
+        QFETCH(bool, english);
+        QFETCH(QString, title);
+        QFETCH(QString, tabs);
+        QFETCH(QString, refusal);
+        QFETCH(QString, memo);
+        QFETCH(QString, path);
+        UseLanguage(english ? Language::English : Language::German);
+        ScriptedDialogs dialogs;
+        auto form = StartMainWindow();
+        QCOMPARE(form->windowTitle(), title);
+        QCOMPARE(form->PageControl->tabText(0) + '|' + form->PageControl->tabText(1), tabs);
+        QCOMPARE(form->TabSheetEnigma->accessibleName(), form->PageControl->tabText(0));
+
+        // A refusal: encoding before a key pair exists.
+        form->PageControl->setCurrentWidget(form->TabSheetPgP);
+        Click(form.get(), "SpeedButtonCodieren");
+        QCOMPARE(dialogs.messagesSeen, QStringList{refusal});
+
+        // The memo's explanation of the help text's worked example: the
+        // block HA, its codes 7265, coded to 2525176030 (with p = 47221,
+        // q = 61027, s = 765183583).
+        QCOMPARE(TFormMain::EncodeExplanation(QStringLiteral("HA"), QStringLiteral("7265"),
+                                              QStringLiteral("2525176030 ")),
+                 memo);
+
+        // The signal path told to a screen reader.
+        form->PageControl->setCurrentWidget(form->TabSheetEnigma);
+        TypeOnKeyboard(form.get(), "Q");
+        const Tenigma& e = *EnigmaEngine;
+        const auto row = [](int n) { return QString(QChar(char16_t(u'A' + n - 1))); };
+        QCOMPARE(form->DrawGridLampen->accessibleDescription(),
+                 path.arg(row(e.EntryRow1), row(e.EntryRow2), row(e.EntryRow3), row(e.ReflectRow), row(e.ReturnRow2),
+                          row(e.ReturnRow1), form->EditLampen->text()));
+    }
+
+    // A "%1" in the person's own text stays as it is: the explanations are
+    // filled in one pass.
+    void placeholdersInThePersonsTextStay()
+    {
+        for (bool english : {false, true}) {
+            UseLanguage(english ? Language::English : Language::German);
+            const QString text = TFormMain::DecodeExplanation(QStringLiteral("123"), QStringLiteral("37"),
+                                                              QStringLiteral("%1%2"));
+            QVERIFY2(text.endsWith(QStringLiteral("\"%1%2\".")), qPrintable(LanguageName(english) + ": " + text));
+            QVERIFY(text.contains(QStringLiteral("\"123\"")));
+        }
+    }
+
+    void helpTextAndQtsButtonsInEachLanguage_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("firstLine");
+        QTest::addColumn<QString>("buttons");
+        QTest::newRow("German") << false << "Hinweise zur Enigma:" << "Abbrechen,OK";
+        QTest::newRow("English") << true << "Notes on the Enigma:" << "Cancel,OK";
+    }
+
+    void helpTextAndQtsButtonsInEachLanguage()
+    {
+        QFETCH(bool, english);
+        QFETCH(QString, firstLine);
+        QFETCH(QString, buttons);
+        UseLanguage(english ? Language::English : Language::German);
+        {
+            ProgramWindows windows;
+            QCOMPARE(Hinweise->MemoHilfe->document()->firstBlock().text(), firstLine);
+            QCOMPARE(Hinweise->windowTitle(), english ? QStringLiteral("Notes") : QStringLiteral("Hinweise"));
+        }
+        // Qt's standard buttons: its own English ones, or Qt's German.
+        RealDialogs real;
+        QString seen;
+        QTimer driver;
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            if (auto* input = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+                QStringList names;
+                for (auto* b : input->findChildren<QPushButton*>())
+                    names << b->text().remove('&');
+                names.sort();
+                seen = names.join(',');
+                input->reject();
+            }
+        });
+        driver.start(10);
+        QString value = QStringLiteral("ABC");
+        tk::InputQuery(QStringLiteral("x"), QStringLiteral("y"), value);
+        driver.stop();
+        QCOMPARE(seen, buttons);
+    }
+};
+
+UI_TEST_MAIN(LanguageTest)
+#include "LanguageTest.moc"
