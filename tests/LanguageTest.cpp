@@ -5,6 +5,7 @@
 // English-speaking teachers use.
 #include "UiTestSupport.h"
 #include "Hilfe.h"
+#include "ProgramInfo.h"
 #include "UnitEnigma.h"
 
 #include <QInputDialog>
@@ -115,6 +116,14 @@ private slots:
         QCOMPARE(form->DrawGridLampen->accessibleDescription(),
                  path.arg(row(e.EntryRow1), row(e.EntryRow2), row(e.EntryRow3), row(e.ReflectRow), row(e.ReturnRow2),
                           row(e.ReturnRow1), form->EditLampen->text()));
+    }
+
+    // The title the build names is the German source of the translated one.
+    void theTitleIsTheBuildsTitle()
+    {
+        QCOMPARE(ProgramTitle(), QString::fromUtf8(program_info::kTitle));
+        UseLanguage(Language::English);
+        QCOMPARE(ProgramTitle(), QStringLiteral("Enigma and Rivest Scheme"));
     }
 
     // A "%1" in the person's own text stays as it is: the explanations are
