@@ -30,7 +30,11 @@ for f in usr/bin/enigma-rivest \
          usr/share/icons/hicolor/scalable/apps/$app_id.svg \
          usr/share/icons/hicolor/48x48/apps/$app_id.png \
          usr/share/icons/hicolor/128x128/apps/$app_id.png \
-         usr/share/doc/enigma-rivest/copyright; do
+         usr/share/doc/enigma-rivest/copyright \
+         usr/share/doc/enigma-rivest/changelog.gz \
+         usr/share/man/man1/enigma-rivest.1.gz \
+         usr/share/man/de/man1/enigma-rivest.1.gz \
+         usr/share/lintian/overrides/enigma-rivest; do
   test -e "$tmp/root/$f" || { echo "missing in the package: $f"; exit 1; }
 done
 
