@@ -281,7 +281,11 @@ void TTextField::append(QChar c)
     const int oldCaret = caret_, oldAnchor = anchor_;
     text_.append(c);
     caret_ = anchor_ = int(text_.size());
-    ensureCaretVisible();
+    // The caret stands at the end: the view ends there too, which is what
+    // keeping the caret in sight would work out, with one layout less on
+    // every key.
+    if (textArea().width() > 0)
+        alignRightAt(caret_);
     update();
     QAccessibleTextInsertEvent inserted(this, caret_ - 1, QString(c));
     QAccessible::updateAccessibility(&inserted);
