@@ -117,7 +117,7 @@ private slots:
         QWidget other;
         other.show();
         other.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(WaitUntilActive(&other));
         QVERIFY(!form->isActiveWindow());
         SendKey(form.get(), Qt::Key_A, Qt::NoModifier, false);
         QCOMPARE(form->EditTastatur->text(), QString());

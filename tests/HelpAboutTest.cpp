@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QTextBlock>
 #include <QTimer>
+#include <QWindow>
 
 #include <memory>
 
@@ -45,7 +46,7 @@ bool ActivateThroughWindowSystem(QWidget* w)
     if (KeepsStackingOrder())
         w->raise();
     w->activateWindow();
-    return QTest::qWaitForWindowActive(w);
+    return WaitUntilActive(w);
 }
 
 QWidget* TopLevelNamed(const QString& name)
@@ -119,7 +120,7 @@ private slots:
         for (int time = 1; time <= 2; ++time) {
             Click(main_, button.constData());
             QVERIFY(shown->isVisible());
-            QVERIFY2(QTest::qWaitForWindowActive(shown), qPrintable(QStringLiteral("shown %1 times").arg(time)));
+            QVERIFY2(WaitUntilActive(shown), qPrintable(QStringLiteral("shown %1 times").arg(time)));
             QCOMPARE(QApplication::activeWindow(), shown);
             // The person clicks into the main window.
             QVERIFY(ActivateThroughWindowSystem(main_));
@@ -153,7 +154,7 @@ private slots:
             QSKIP("this platform does not tell which window is in front (X does)");
         QWidget* shown = TopLevelNamed(window);
         Click(main_, button.constData());
-        QVERIFY(QTest::qWaitForWindowActive(shown));
+        QVERIFY(WaitUntilActive(shown));
         const QPoint inside = shown->geometry().center();
         QVERIFY(main_->geometry().contains(inside));
         QCOMPARE(QApplication::topLevelAt(inside), shown);
@@ -167,14 +168,14 @@ private slots:
         QVERIFY(ActivateThroughWindowSystem(main_));
 
         Click(main_, button.constData());
-        QVERIFY(QTest::qWaitForWindowActive(shown));
+        QVERIFY(WaitUntilActive(shown));
         QCOMPARE(QApplication::topLevelAt(inside), shown);
     }
 
     void helpHidesWhenAnotherWindowOfTheProgramTakesTheFocus()
     {
         Click(main_, "SpeedButtonHelp");
-        QVERIFY(QTest::qWaitForWindowActive(help_));
+        QVERIFY(WaitUntilActive(help_));
         // Switching to another program: no window of ours is active.
         PretendActivated(nullptr);
         QVERIFY(help_->isVisible());
@@ -184,9 +185,9 @@ private slots:
         QVERIFY(!help_->isVisible());
 
         Click(main_, "SpeedButtonHelp");
-        QVERIFY(QTest::qWaitForWindowActive(help_));
+        QVERIFY(WaitUntilActive(help_));
         Click(main_, "SpeedButtonInfo");
-        QVERIFY(QTest::qWaitForWindowActive(about_));
+        QVERIFY(WaitUntilActive(about_));
         QVERIFY(!help_->isVisible());
         // The about box stays when the main window takes the focus.
         QVERIFY(ActivateThroughWindowSystem(main_));
@@ -216,10 +217,12 @@ private slots:
         QVERIFY(!about_->isVisible());
     }
 
-    void infoButtonOnAnOpenBoxChangesNothing()
+    // The box open but covered by the main window: its button brings it
+    // to the front with the focus, where it was, and opens no second box.
+    void infoButtonBringsACoveredBoxToTheFront()
     {
         Click(main_, "SpeedButtonInfo");
-        QVERIFY(QTest::qWaitForWindowActive(about_));
+        QVERIFY(WaitUntilActive(about_));
         about_->move(60, 70);
         QVERIFY(ActivateThroughWindowSystem(main_));
         const QPoint inside = about_->geometry().center();
@@ -227,14 +230,11 @@ private slots:
         if (KeepsStackingOrder())
             QCOMPARE(QApplication::topLevelAt(inside), main_);
         Click(main_, "SpeedButtonInfo");
-        // Whatever the click asked of the window system has been answered.
-        QGuiApplication::sync();
+        QVERIFY(WaitUntilActive(about_));
         QVERIFY(about_->isVisible());
         QCOMPARE(about_->pos(), QPoint(60, 70));
-        QCOMPARE(QApplication::activeWindow(), main_);
-        // Nor is the box brought in front of the main window.
         if (KeepsStackingOrder())
-            QCOMPARE(QApplication::topLevelAt(inside), main_);
+            QTRY_COMPARE(QApplication::topLevelAt(inside), about_);
         int boxes = 0;
         for (QWidget* w : QApplication::topLevelWidgets())
             boxes += dynamic_cast<TAboutBox*>(w) != nullptr;
@@ -307,11 +307,39 @@ private slots:
         QCOMPARE(urls, QStringList{url});
     }
 
-    void mailButtonHasTheFocusAtFirstShow()
+    // Neither Space nor Enter right after opening the box opens a browser
+    // or a mail program: the focus starts on the close button.
+    void closeButtonHasTheFocusAtFirstShow_data()
     {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+    }
+
+    void closeButtonHasTheFocusAtFirstShow()
+    {
+        QFETCH(int, key);
+        QStringList targets;
+        tk::SetUrlOpener([&](const QString& target, const QUrl&) { targets << target; });
         Click(main_, "SpeedButtonInfo");
-        QVERIFY(QTest::qWaitForWindowActive(about_));
-        QCOMPARE(QApplication::focusWidget(), about_->ButtonMail);
+        QVERIFY(WaitUntilActive(about_));
+        QCOMPARE(QApplication::focusWidget(), about_->BitBtnSchliessen);
+        KeyIntoWindow(about_, Qt::Key(key));
+        tk::SetUrlOpener(nullptr);
+        QVERIFY(!about_->isVisible());
+        QCOMPARE(targets, QStringList());
+    }
+
+    // Both stay above the main window, as its dialogs do: the window
+    // manager is told they belong to it.
+    void bothBelongToTheMainWindow()
+    {
+        Click(main_, "SpeedButtonHelp");
+        Click(main_, "SpeedButtonInfo");
+        for (QWidget* w : {static_cast<QWidget*>(help_), static_cast<QWidget*>(about_)}) {
+            QVERIFY(w->windowHandle());
+            QCOMPARE(w->windowHandle()->transientParent(), main_->windowHandle());
+        }
     }
 
     void contentsAndNames()

@@ -194,7 +194,9 @@ private slots:
         QCOMPARE(memo->objectName(), QStringLiteral("Memo"));
         QCOMPARE(memo->geometry(), QRect(16, 259, 225, 169));
         QVERIFY(memo->isReadOnly());
-        QCOMPARE(memo->focusPolicy(), Qt::ClickFocus);
+        // Read by keys too: a stop of the Tab order with a caret.
+        QCOMPARE(memo->focusPolicy(), Qt::StrongFocus);
+        QVERIFY(memo->textInteractionFlags() & Qt::TextSelectableByKeyboard);
         QCOMPARE(memo->document()->defaultFont(), QApplication::font());
         QCOMPARE(QApplication::font().pixelSize(), 11);
         // A screen reader reads the explanation as it stands.

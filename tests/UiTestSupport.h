@@ -31,6 +31,23 @@
         return QTest::qExec(&tc, argc, argv);             \
     }
 
+// Waits until the widget's window is the program's active window. Qt's own
+// qWaitForWindowActive counts a window as active while the window it belongs
+// to is, so it would not wait for the help window or the about box, which
+// belong to the main window.
+[[nodiscard]] inline bool WaitUntilActive(QWidget* w, int timeout = 5000)
+{
+    return QTest::qWaitFor([w] { return QApplication::activeWindow() == w->window(); }, timeout);
+}
+
+// Presses a key as a person does: into the window, through the window
+// system's path, so that shortcuts apply and the key reaches whichever
+// control has the focus.
+inline void KeyIntoWindow(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(window->window()->windowHandle(), key, modifiers);
+}
+
 // A main window made from the random source's start value, exactly as the
 // program makes it at start.
 inline std::unique_ptr<TFormMain> StartMainWindow()

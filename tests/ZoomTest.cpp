@@ -104,7 +104,7 @@ private slots:
         tk::SetZoom(100);
         windows_ = std::make_unique<ProgramWindows>();
         FormMain->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(FormMain));
+        QVERIFY(WaitUntilActive(FormMain));
     }
 
     void cleanup()
@@ -161,7 +161,7 @@ private slots:
         // The keys work on every window of the program.
         tk::SetZoom(100);
         Click(FormMain, "SpeedButtonHelp");
-        QVERIFY(QTest::qWaitForWindowActive(Hinweise));
+        QVERIFY(WaitUntilActive(Hinweise));
         QTest::keyClick(Hinweise->MemoHilfe, Qt::Key_Plus, Qt::ControlModifier);
         QCOMPARE(tk::ZoomPercent(), 125);
         QCOMPARE(Hinweise->MemoHilfe->font().pixelSize(), 13);

@@ -177,7 +177,9 @@ TDrawGrid::TDrawGrid(QWidget* parent, int colCount, int rowCount, int colWidth, 
 {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
-    setFocusPolicy(Qt::NoFocus);
+    // A stop of the Tab order: the person reaches what it tells screen
+    // readers (its description), and sees where the focus is by its frame.
+    setFocusPolicy(Qt::TabFocus);
     const QSize cells(cols_ * (colWidth_ + lineWidth_), rows_ * (rowHeight_ + lineWidth_));
     canvas_ = std::make_unique<TCanvas>(this, cells, clWindow);
     // Grid lines right of and below every cell; the cells stay white until
@@ -208,6 +210,27 @@ void TDrawGrid::paintEvent(QPaintEvent* event)
     const QRect inner = contentsRect();
     painter.fillRect(inner, clWindow);
     canvas_->PaintOn(painter, inner.topLeft());
+    if (hasFocus()) {
+        // The focus frame takes the place of the sunken edge, in the
+        // colour of a selection, as wide as the edge at every zoom.
+        const int width = std::max(1, frameWidth());
+        painter.setPen(QPen(palette().color(QPalette::Highlight), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.setBrush(Qt::NoBrush);
+        const qreal half = width / 2.0;
+        painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
+    }
+}
+
+void TDrawGrid::focusInEvent(QFocusEvent* event)
+{
+    update();
+    QFrame::focusInEvent(event);
+}
+
+void TDrawGrid::focusOutEvent(QFocusEvent* event)
+{
+    update();
+    QFrame::focusOutEvent(event);
 }
 
 } // namespace tk

@@ -122,6 +122,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     int cols_, rows_, colWidth_, rowHeight_, lineWidth_;

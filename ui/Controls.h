@@ -10,12 +10,15 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
 #include <QToolButton>
 #include <QWidget>
+
+#include <vector>
 
 namespace tk {
 
@@ -29,27 +32,65 @@ W* Named(W* widget, const QString& objectName, const QString& accessibleName)
     return widget;
 }
 
-// A button that never takes the focus, with an optional glyph (a 32 x 16
-// bitmap: normal picture left, disabled picture right, the colour of its
-// bottom-left pixel transparent), a hint shown as tooltip and an integer Tag.
+// A button with an optional glyph (a 32 x 16 bitmap: normal picture left,
+// disabled picture right, the colour of its bottom-left pixel transparent), a
+// hint shown as tooltip and an integer Tag. It is reached by Tab, not by a
+// click, so a mouse click leaves the focus where the person had it; Space
+// and Enter press it as a click does.
 class TSpeedButton : public QToolButton, public Zoomable {
 public:
     explicit TSpeedButton(QWidget* parent);
     int Tag = 0;
     void SetGlyph(const QString& resourcePath);
+    // The hint is the button's tooltip and its name for screen readers.
     void SetHint(const QString& hint);
+    // The key that works the button, told in the tooltip after the hint
+    // ("Hinweise (F1)"); the name for screen readers stays the hint.
+    void SetKeyHint(const QKeySequence& key);
     // The glyph at the zoom now: pixel-doubled at whole multiples, as on a
     // screen of twice the density, and smooth in between.
     void ZoomChanged() override;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    void UpdateToolTip();
     QImage glyph_; // normal and disabled picture side by side, transparent
+    QString hint_;
+    QKeySequence key_;
 };
 
-// A single-line edit field that takes no keyboard focus when read-only.
+// Keys that stand in rows, like the on-screen keyboard, as one stop of the
+// Tab order: only the key last gone to takes the focus by Tab, and the arrow
+// keys move between the keys. Left and Right go along the row and wrap
+// round at its ends; Up and Down go to the key of the row above or below
+// that stands nearest, and stop at the first and last row.
+class TKeyRows : public QObject {
+public:
+    TKeyRows(QObject* parent, std::vector<std::vector<TSpeedButton*>> rows);
+    // The key that Tab comes to.
+    TSpeedButton* Current() const { return current_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void MakeCurrent(TSpeedButton* key);
+    std::vector<std::vector<TSpeedButton*>> rows_;
+    TSpeedButton* current_ = nullptr;
+};
+
+// A single-line edit field. A read-only one is a stop of the Tab order too,
+// and shows its caret while it has the focus, so its text can be read and
+// selected by keys.
 QLineEdit* MakeEdit(QWidget* parent, const QRect& geometry, bool readOnly);
 // A label at (x, y) that fits its text.
 QLabel* MakeLabel(QWidget* parent, int x, int y, const QString& caption);
+
+// Makes Enter press a push button that has the focus, as Space does; Qt's
+// buttons do that on their own only in dialogs.
+void PressWithEnter(QPushButton* button);
 
 // A push button captioned "&Schließen"; SetCloseIcon gives it the desktop
 // theme's close icon. Finding that icon reads image files, so the windows

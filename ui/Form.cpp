@@ -10,8 +10,10 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -180,6 +182,13 @@ void TForm::ApplyZoom()
     KeepOnScreen();
 }
 
+void CloseWithEscape(TForm* form)
+{
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), form);
+    escape->setContext(Qt::WindowShortcut);
+    QObject::connect(escape, &QShortcut::activated, form, [form] { form->close(); });
+}
+
 QRect DesignedGeometryOf(const QWidget* control)
 {
     for (const QWidget* w = control; w; w = w->parentWidget())
@@ -205,12 +214,32 @@ void TForm::KeepOnScreen()
         move(p);
 }
 
+void TForm::TieToOwner()
+{
+    if (!owner_)
+        return;
+    // Both need native windows for the tie; making them early costs
+    // nothing that showing would not cost anyway.
+    winId();
+    owner_->winId();
+    QWindow* mine = windowHandle();
+    QWindow* theirs = owner_->windowHandle();
+    if (mine && theirs && mine->transientParent() != theirs)
+        mine->setTransientParent(theirs);
+}
+
 void TForm::SetFormVisible(bool visible)
 {
-    if (visible == isVisible())
-        return;
     if (!visible) {
-        setVisible(false);
+        if (isVisible())
+            setVisible(false);
+        return;
+    }
+    if (isVisible()) {
+        // Already open, perhaps covered: no second window, but this one to
+        // the front, with the focus.
+        raise();
+        activateWindow();
         return;
     }
     // Raised while still hidden, the window appears in front at once instead
@@ -229,6 +258,9 @@ void TForm::SetFormVisible(bool visible)
 
 void TForm::showEvent(QShowEvent* event)
 {
+    // Qt sends the show event before the window is mapped: tied now, the
+    // window manager knows the owner from the start.
+    TieToOwner();
     if (!placed_) {
         placed_ = true;
         if (OnFirstShow)

@@ -17,10 +17,13 @@ namespace tk {
 
 // A top-level window placed in pixels. It takes its initial place only the
 // first time it is shown; shown again it comes back where it was hidden.
-// SetFormVisible(true) on a hidden window shows it in front of the others and
-// makes it the active window; on a visible window it changes nothing: it
-// neither opens a second window nor brings this one to the front or
-// activates it.
+// SetFormVisible(true) shows the window in front of the others and makes it
+// the active window; on a window that is already visible it opens no second
+// one, but brings this one to the front, so a window covered by another is
+// never lost.
+//
+// A window with an owner (SetOwner) stays above its owner, as a dialog does:
+// the window manager is told it belongs to it.
 //
 // Its controls are placed on Client(), in designed pixels. At a zoom the
 // form lays them out again, scaled, and takes its designed client size
@@ -35,6 +38,9 @@ public:
     TForm& operator=(const TForm&) = delete;
 
     void SetFormVisible(bool visible);
+    // The window this one belongs to and stays above.
+    void SetOwner(TForm* owner) { owner_ = owner; }
+    TForm* Owner() const { return owner_; }
     // The area inside the window's frame, as designed at 100 %; with fixed,
     // the person cannot resize the window (a dialog border).
     void SetClientSize(QSize designed, bool fixed = false);
@@ -81,7 +87,11 @@ private:
     void FitClient();
     // Moves the window up and left as far as needed to lie on the screen.
     void KeepOnScreen();
+    // Tells the window manager, through the native windows, that this
+    // window belongs to its owner.
+    void TieToOwner();
 
+    QPointer<TForm> owner_;
     Position position_;
     QPoint designedPos_;
     bool placed_ = false;
@@ -92,6 +102,9 @@ private:
     bool recorded_ = false;
     std::vector<Design> design_;
 };
+
+// Escape closes (hides) the window, as it closes a dialog.
+void CloseWithEscape(TForm* form);
 
 // A control's designed place: what its form recorded, or its place now
 // while the zoom has never changed.

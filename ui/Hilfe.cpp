@@ -33,15 +33,25 @@ THinweise::THinweise() : tk::TForm(Position::Designed, QPoint(192, 107))
     MemoHilfe->setReadOnly(true);
     MemoHilfe->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     MemoHilfe->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    MemoHilfe->setFocusPolicy(Qt::ClickFocus);
+    // Read by keys as well as by eye: the arrow keys, Page Up and Down move
+    // a caret through the text and Shift selects; Tab goes on to the button.
+    MemoHilfe->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    MemoHilfe->setFocusPolicy(Qt::StrongFocus);
     MemoHilfe->setPlainText(HelpText());
 
     BitBtn1 = tk::MakeCloseButton(Client(), QStringLiteral("BitBtn1"), QRect(448, 48, 75, 25));
-    BitBtn1->setFocusPolicy(Qt::ClickFocus);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    setTabOrder(MemoHilfe, BitBtn1);
+    tk::CloseWithEscape(this);
 
     OnDeactivate = [this] { FormDeactivate(); };
-    OnFirstShow = [this] { tk::SetCloseIcon(BitBtn1); };
+    OnFirstShow = [this] {
+        tk::SetCloseIcon(BitBtn1);
+        // The first time, the person starts reading at the text's start;
+        // afterwards the window keeps the focus where it was left.
+        MemoHilfe->moveCursor(QTextCursor::Start);
+        MemoHilfe->setFocus(Qt::OtherFocusReason);
+    };
 }
 
 void THinweise::BitBtn1Click()

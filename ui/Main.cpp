@@ -137,6 +137,7 @@ void TFormMain::PressKey(char Letter)
     LastLamp = out;
     DrawSignalPath();
     DescribeSignalPath(Letter, out);
+    Announcer->Say(tr("Lampe %1").arg(QChar::fromLatin1(out)));
 }
 
 void TFormMain::DrawLamp(char Letter, bool Lit)
@@ -228,6 +229,7 @@ void TFormMain::StartMessage(const QString& Position)
     ShowRotor(1);
     ShowRotor(2);
     ShowRotor(3);
+    Announcer->Say(tr("Ausgangsstellung %1, neue Nachricht").arg(Position));
 }
 
 void TFormMain::SpeedButtonNeuClick()
@@ -262,6 +264,13 @@ void Inform(const QString& text)
     tk::MessageDlg(text, tk::TMsgDlgType::Information);
 }
 
+// A code or a decoded text as long as a page would flood the listener: the
+// first 200 characters are told, a code cut between two numbers.
+QString ForTheEar(const QString& text, bool isCode)
+{
+    return tk::Shortened(isCode ? text.trimmed() : text, 200, isCode, TFormMain::tr("… (gekürzt)"));
+}
+
 } // namespace
 
 void TFormMain::SpeedButtonSchluesselClick()
@@ -275,6 +284,8 @@ void TFormMain::SpeedButtonSchluesselClick()
     EditS->setText(QString::number(RivestEngine->S));
     KeyCreated = true;
     Memo->SetLines(KeyExplanation());
+    Announcer->Say(tr("Schlüssel: p %1, q %2, t %3, s %4, m %5")
+                       .arg(EditP->text(), EditQ->text(), EditT->text(), EditS->text(), EditM->text()));
 }
 
 bool TFormMain::InputReady(const QString& fieldText, const QString& emptyMessage)
@@ -317,6 +328,7 @@ void TFormMain::SpeedButtonCodierenClick()
     EditCodiert->setCursorPosition(0); // show the first code, which the memo explains
     Memo->SetLines(EncodeExplanation(FromWindows1252(r.FirstBlock), FromWindows1252(r.FirstDigits),
                                      FromWindows1252(r.FirstCode)));
+    Announcer->Say(tr("Codierte Nachricht: %1").arg(ForTheEar(EditCodiert->text(), true)));
 }
 
 void TFormMain::SpeedButtonDecodierenClick()
@@ -330,6 +342,7 @@ void TFormMain::SpeedButtonDecodierenClick()
     EditDecodiert->setCursorPosition(0);
     Memo->SetLines(DecodeExplanation(FromWindows1252(r.FirstCode), FromWindows1252(r.FirstNumber),
                                      FromWindows1252(r.FirstText)));
+    Announcer->Say(tr("Decodierte Nachricht: %1").arg(ForTheEar(EditDecodiert->text(), false)));
 }
 
 // ---------------------------------------------------------------- explanations

@@ -18,6 +18,12 @@
 // new message at a start position, either typed into a dialog or the one of
 // the current message, which is how a coded text is typed back to plain.
 //
+// Every task works by keys alone: a Tab order through the toolbar, the tab
+// bar and the page; the arrow keys inside the keyboard and the rotor
+// tables; F1, Ctrl+Q, Ctrl+Tab and Alt with a letter for the commands. Each
+// result is told to screen readers through the announcer, without moving
+// the person's focus.
+//
 // The Rivest page: the key button replaces the Rivest engine with a new one
 // and shows its key; the encode and decode buttons hand the text fields to
 // the engine and explain the first block in the memo.
@@ -25,6 +31,7 @@
 // The help window (Hilfe) and the about box (UnitAbout) are shown by the
 // toolbar and only ever hidden again.
 
+#include "Announcer.h"
 #include "Toolkit.h"
 
 #include <QCoreApplication>
@@ -103,6 +110,12 @@ public:
     QLabel* LabelReflektor;
     tk::TImage* ImageReflektor;
 
+    // Speaks each result to a screen reader: the lamp, a new message, the
+    // key, the code and the decoded text.
+    tk::TAnnouncer* Announcer;
+    // The on-screen keyboard as one stop of the Tab order.
+    tk::TKeyRows* KeyboardRows;
+
     // The key button has made a key pair; until then encode and decode refuse.
     bool KeyCreated = false;
     // The letter of the lamp lit last; 0 before the first key press.
@@ -147,6 +160,12 @@ private:
     void CreateToolBar();
     void CreateEnigmaPage();
     void CreateRivestPage();
+    // The Tab order of the toolbar, the tab bar and both pages, and the keys
+    // for the commands.
+    void CreateKeys();
+    // Shows the other page (one step forward or back) and puts the focus on
+    // the tab bar, which names the page to a screen reader.
+    void TurnPage(int step);
     // Tells a screen reader where the signal of the last key went.
     void DescribeSignalPath(char key, char out);
     // Presses the on-screen key of a key event from the computer keyboard,

@@ -6,10 +6,14 @@
 #include "Program.h"
 
 #include <QApplication>
+#include <QShortcut>
+#include <QTabBar>
 #include <QTextEdit>
 
 #include <array>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -85,6 +89,8 @@ TFormMain::TFormMain() : tk::TForm(Position::Designed, QPoint(114, 229))
     CreateEnigmaPage();
     CreateRivestPage();
     PageControl->setCurrentWidget(TabSheetEnigma);
+    Announcer = new tk::TAnnouncer(Client());
+    CreateKeys();
 
     FormCreate();
     // Sees key presses before the focused control does, so that a letter
@@ -254,5 +260,92 @@ void TFormMain::CreateRivestPage()
     Memo->setGeometry(16, 259, 225, 169);
     Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo->setFocusPolicy(Qt::ClickFocus);
+}
+
+void TFormMain::CreateKeys()
+{
+    // The keyboard's three rows, as they stand on the panel.
+    std::vector<std::vector<tk::TSpeedButton*>> rows(3);
+    for (std::size_t n = 0; n < kKeyboard.size(); ++n)
+        rows[kKeyboard[n].top == 16 ? 0 : kKeyboard[n].top == 40 ? 1 : 2].push_back(KeyboardButtons[n]);
+    KeyboardRows = new tk::TKeyRows(this, std::move(rows));
+
+    // One chain through the window; the page that is not shown is skipped.
+    std::vector<QWidget*> order = {SpeedButtonInfo, SpeedButtonHelp, SpeedButtonBeenden, PageControl,
+                                   SpeedButtonNeu, SpeedButtonAusgangsKonstellation, EditKonstellation,
+                                   EditTastatur};
+    order.insert(order.end(), KeyboardButtons.begin(), KeyboardButtons.end());
+    order.insert(order.end(), {DrawGridLampen, EditLampen, EditLampenKopie, StringGridWalze1, StringGridWalze2,
+                               StringGridWalze3, SpeedButtonSchluessel, SpeedButtonCodieren,
+                               SpeedButtonDecodieren, EditP, EditQ, EditT, EditS, EditM, EditNachricht,
+                               EditCodiert, EditDecodiert, Memo});
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    const auto shortcut = [this](const QKeySequence& key, Qt::ShortcutContext context, auto&& action) {
+        auto* s = new QShortcut(key, this);
+        s->setContext(context);
+        connect(s, &QShortcut::activated, this, action);
+        return s;
+    };
+    // Help and quitting work from every window of the program.
+    const QKeySequence help(Qt::Key_F1);
+    const QKeySequence quit(Qt::CTRL | Qt::Key_Q);
+    shortcut(help, Qt::ApplicationShortcut, [this] { SpeedButtonHelpClick(); });
+    shortcut(quit, Qt::ApplicationShortcut, [this] { SpeedButtonBeendenClick(); });
+    SpeedButtonHelp->SetKeyHint(help);
+    SpeedButtonBeenden->SetKeyHint(quit);
+
+    // The pages change wherever the focus is in the window.
+    for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)})
+        shortcut(key, Qt::WindowShortcut, [this] { TurnPage(+1); });
+    for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+                                    QKeySequence(Qt::CTRL | Qt::Key_PageUp)})
+        shortcut(key, Qt::WindowShortcut, [this] { TurnPage(-1); });
+
+    // Each page's buttons by Alt and a letter, only while the page shows:
+    // letters without Alt type on the rotor machine.
+    struct PageKey {
+        QWidget* page;
+        tk::TSpeedButton* button;
+        Qt::Key letter;
+    };
+    const PageKey pageKeys[] = {
+        {TabSheetEnigma, SpeedButtonNeu, Qt::Key_N},
+        {TabSheetEnigma, SpeedButtonAusgangsKonstellation, Qt::Key_A},
+        {TabSheetPgP, SpeedButtonSchluessel, Qt::Key_S},
+        {TabSheetPgP, SpeedButtonCodieren, Qt::Key_C},
+        {TabSheetPgP, SpeedButtonDecodieren, Qt::Key_D},
+    };
+    std::vector<std::pair<QWidget*, QShortcut*>> onPage;
+    for (const PageKey& k : pageKeys) {
+        const QKeySequence key(Qt::ALT | k.letter);
+        tk::TSpeedButton* button = k.button;
+        // The same as a click, with the click's signal, so that every way of
+        // pressing the button does one and the same.
+        onPage.emplace_back(k.page, shortcut(key, Qt::WindowShortcut, [button] { button->click(); }));
+        button->SetKeyHint(key);
+    }
+    const auto enableForPage = [this, onPage] {
+        for (const auto& [page, s] : onPage)
+            s->setEnabled(PageControl->currentWidget() == page);
+    };
+    connect(PageControl, &QTabWidget::currentChanged, this, enableForPage);
+    enableForPage();
+}
+
+void TFormMain::TurnPage(int step)
+{
+    const int count = PageControl->count();
+    const int next = ((PageControl->currentIndex() + step) % count + count) % count;
+    // A control of the page that goes would hand the focus to one of the
+    // page that comes, which a screen reader would read out before the tab
+    // bar: with the focus let go first, the tab bar alone names the page.
+    QWidget* tabBar = PageControl->tabBar();
+    if (QWidget* focus = focusWidget(); focus && focus != tabBar)
+        focus->clearFocus();
+    PageControl->setCurrentIndex(next);
+    if (!tabBar->hasFocus())
+        tabBar->setFocus(Qt::ShortcutFocusReason);
 }

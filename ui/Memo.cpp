@@ -1,14 +1,21 @@
 #include "Memo.h"
 
+#include <QStyle>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <algorithm>
 
 namespace tk {
 
 TMemo::TMemo(QWidget* parent, int lineHeight, int margin) : QTextEdit(parent), lineHeight_(lineHeight), margin_(margin)
 {
     setReadOnly(true);
+    // Read by keys too: a caret that the arrow keys move, selection with
+    // Shift; Tab still leaves the memo, since it cannot be edited.
+    setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    setFocusPolicy(Qt::StrongFocus);
     setAcceptRichText(false);
     setUndoRedoEnabled(false);
     setLineWrapMode(QTextEdit::WidgetWidth);
@@ -31,6 +38,7 @@ void TMemo::SetLines(const QString& text)
 
 void TMemo::ZoomChanged()
 {
+    setCursorWidth(std::max(1, style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this)));
     SetLines(toPlainText());
 }
 

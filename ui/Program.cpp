@@ -244,6 +244,9 @@ void CreateForms()
     FormMain = new TFormMain;
     Hinweise = new THinweise;
     AboutBox = new TAboutBox;
+    // Both stay above the main window, as its dialogs do.
+    Hinweise->SetOwner(FormMain);
+    AboutBox->SetOwner(FormMain);
 }
 
 void DestroyForms()

@@ -6,6 +6,10 @@
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QPainter>
+#include <QPen>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace tk {
 
@@ -58,6 +62,17 @@ public:
         painter->fillRect(option.rect, index.column() == 0 ? clBtnFace : clWindow);
         painter->setPen(option.palette.color(QPalette::Text));
         painter->drawText(option.rect, Qt::AlignCenter, index.data(Qt::DisplayRole).toString());
+        // The cell the arrow keys are on, while the table has the focus.
+        if (option.state & QStyle::State_HasFocus) {
+            const int width = std::max(1, Scaled(1));
+            painter->save();
+            painter->setPen(QPen(option.palette.color(QPalette::Highlight), width, Qt::SolidLine, Qt::SquareCap,
+                                 Qt::MiterJoin));
+            painter->setBrush(Qt::NoBrush);
+            const qreal half = width / 2.0;
+            painter->drawRect(QRectF(option.rect).adjusted(half, half, -half, -half));
+            painter->restore();
+        }
     }
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override
     {
@@ -86,7 +101,10 @@ TStringGrid::TStringGrid(QWidget* parent, int colCount, int rowCount, int colWid
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
-    setFocusPolicy(Qt::NoFocus);
+    // One stop of the Tab order; inside it the arrow keys go from cell to
+    // cell, and Tab leaves it at once.
+    setFocusPolicy(Qt::StrongFocus);
+    setTabKeyNavigation(false);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
     setShowGrid(true);

@@ -11,9 +11,11 @@
 //   Form.h        the top-level window
 //   Dialogs.h     modal dialogs and the hand-over of addresses (test seams)
 //   Zoom.h        the zoom of every window, its keys and its steps
+//   Announcer.h   results told to screen readers without moving the focus
 // Geometry is given in pixels at 96 dots per inch; Qt's device-independent
 // pixels scale it on dense screens.
 
+#include "Announcer.h"
 #include "Appearance.h"
 #include "Canvas.h"
 #include "Controls.h"

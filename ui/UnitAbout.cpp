@@ -31,6 +31,7 @@ QPushButton* LinkButton(QWidget* parent, const QString& name, const QRect& geome
     // ampersand in it must show and be handed over as it is.
     button->setText(QString(caption).replace(QLatin1Char('&'), QStringLiteral("&&")));
     button->setGeometry(geometry);
+    tk::PressWithEnter(button);
     return button;
 }
 
@@ -70,13 +71,10 @@ TAboutBox::TAboutBox() : tk::TForm(Position::ScreenCenter)
                            QString::fromUtf8(program_info::kAuthor), QString::fromUtf8(program_info::kAuthor));
     Copyright->setWordWrap(true);
 
-    // The web button is no tab stop, so the mail button is the box's first.
     ButtonWebseite = LinkButton(Panel1, QStringLiteral("ButtonWebseite"), QRect(40, 136, 97, 25),
                                 QString::fromUtf8(program_info::kWebsite));
-    ButtonWebseite->setFocusPolicy(Qt::ClickFocus);
     ButtonMail = LinkButton(Panel1, QStringLiteral("ButtonMail"), QRect(184, 136, 153, 25),
                             QString::fromUtf8(program_info::kMail));
-    ButtonMail->setFocusPolicy(Qt::StrongFocus);
     connect(ButtonWebseite, &QPushButton::clicked, this, [this] { ButtonWebseiteClick(); });
     connect(ButtonMail, &QPushButton::clicked, this, [this] { ButtonMailClick(); });
 
@@ -85,11 +83,17 @@ TAboutBox::TAboutBox() : tk::TForm(Position::ScreenCenter)
     Label1->setWordWrap(true);
 
     BitBtnSchliessen = tk::MakeCloseButton(Client(), QStringLiteral("BitBtnSchliessen"), QRect(16, 304, 89, 25));
-    BitBtnSchliessen->setFocusPolicy(Qt::StrongFocus);
     connect(BitBtnSchliessen, &QPushButton::clicked, this, [this] { BitBtnSchliessenClick(); });
 
+    setTabOrder(ButtonWebseite, ButtonMail);
     setTabOrder(ButtonMail, BitBtnSchliessen);
-    OnFirstShow = [this] { tk::SetCloseIcon(BitBtnSchliessen); };
+    tk::CloseWithEscape(this);
+    OnFirstShow = [this] {
+        tk::SetCloseIcon(BitBtnSchliessen);
+        // The box opens with the focus on its close button, so that neither
+        // Space nor Enter opens a browser or a mail program by accident.
+        BitBtnSchliessen->setFocus(Qt::OtherFocusReason);
+    };
 }
 
 void TAboutBox::BitBtnSchliessenClick()

@@ -293,6 +293,30 @@
         <source>Erläuterung</source>
         <translation>Explanation</translation>
     </message>
+    <message>
+        <source>Lampe %1</source>
+        <translation>Lamp %1</translation>
+    </message>
+    <message>
+        <source>Ausgangsstellung %1, neue Nachricht</source>
+        <translation>Start position %1, new message</translation>
+    </message>
+    <message>
+        <source>… (gekürzt)</source>
+        <translation>… (shortened)</translation>
+    </message>
+    <message>
+        <source>Schlüssel: p %1, q %2, t %3, s %4, m %5</source>
+        <translation>Key pair: p %1, q %2, t %3, s %4, m %5</translation>
+    </message>
+    <message>
+        <source>Codierte Nachricht: %1</source>
+        <translation>Encoded message: %1</translation>
+    </message>
+    <message>
+        <source>Decodierte Nachricht: %1</source>
+        <translation>Decoded message: %1</translation>
+    </message>
 </context>
 <context>
     <name>THinweise</name>
@@ -326,6 +350,10 @@
     <message>
         <source>Alles auswählen</source>
         <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Meldung</source>
+        <translation>Announcement</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,38 @@
+#pragma once
+
+// Tells a screen reader the result of an action without moving the person's
+// focus.
+//
+// A screen reader speaks what happens to the control that has the focus; a
+// result that appears elsewhere (the lamp that lights, the code in its
+// field) stays silent, and a changed name or description of the focused
+// control is not spoken either. What a screen reader does present, wherever
+// the focus is, is a notification: an object of that role shown with its
+// text. The announcer is such an object, never drawn; each Say shows it
+// again to the screen reader with the new text.
+
+#include <QString>
+#include <QWidget>
+
+namespace tk {
+
+class TAnnouncer : public QWidget {
+public:
+    explicit TAnnouncer(QWidget* parent);
+    // Speaks the text once.
+    void Say(const QString& text);
+    // What was said last, and how often anything was said; for tests.
+    const QString& LastSaid() const { return text_; }
+    int SaidCount() const { return count_; }
+
+private:
+    QString text_;
+    int count_ = 0;
+};
+
+// A long result cut for the ear: at most `limit` characters of text, cut at
+// the last blank before the limit when atBlank (a code of numbers is not
+// cut inside a number), and then the given mark, such as "… (gekürzt)".
+QString Shortened(const QString& text, int limit, bool atBlank, const QString& mark);
+
+} // namespace tk
