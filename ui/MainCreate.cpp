@@ -61,6 +61,8 @@ tk::TTextField* MessageField(QWidget* parent, const QString& name, const QRect& 
 {
     auto* field = tk::Named(new tk::TTextField(parent), name, accessibleName);
     field->setGeometry(geometry);
+    // A stop of the Tab order, read by keys.
+    field->setFocusPolicy(Qt::StrongFocus);
     return field;
 }
 
@@ -78,7 +80,10 @@ TFormMain::TFormMain() : tk::TForm(Position::Designed, QPoint(114, 229))
 
     PageControl = tk::Named(new QTabWidget(Client()), QStringLiteral("PageControl"), tr("Seiten"));
     PageControl->setGeometry(24, 32, 689, 481);
-    PageControl->setFocusPolicy(Qt::TabFocus);
+    // Its tab bar is the stop of the Tab order: the tab control itself
+    // would be a second stop that hands the focus on to the same tab bar.
+    PageControl->setFocusPolicy(Qt::NoFocus);
+    PageControl->tabBar()->setFocusPolicy(Qt::TabFocus);
     TabSheetEnigma = tk::Named(new QWidget, QStringLiteral("TabSheetEnigma"), tr("Enigma ohne Steckbrett"));
     TabSheetPgP = tk::Named(new QWidget, QStringLiteral("TabSheetPgP"), tr("Rivest-Schema"));
     PageControl->addTab(TabSheetEnigma, tr("Enigma ohne Steckbrett"));
@@ -264,14 +269,10 @@ void TFormMain::CreateRivestPage()
 
 void TFormMain::CreateKeys()
 {
-    // The keyboard's three rows, as they stand on the panel.
-    std::vector<std::vector<tk::TSpeedButton*>> rows(3);
-    for (std::size_t n = 0; n < kKeyboard.size(); ++n)
-        rows[kKeyboard[n].top == 16 ? 0 : kKeyboard[n].top == 40 ? 1 : 2].push_back(KeyboardButtons[n]);
-    KeyboardRows = new tk::TKeyRows(this, std::move(rows));
-
     // One chain through the window; the page that is not shown is skipped.
-    std::vector<QWidget*> order = {SpeedButtonInfo, SpeedButtonHelp, SpeedButtonBeenden, PageControl,
+    // The tab bar stands for the tab control: ordered after the control
+    // itself, the page's controls would be put behind all of its own.
+    std::vector<QWidget*> order = {SpeedButtonInfo, SpeedButtonHelp, SpeedButtonBeenden, PageControl->tabBar(),
                                    SpeedButtonNeu, SpeedButtonAusgangsKonstellation, EditKonstellation,
                                    EditTastatur};
     order.insert(order.end(), KeyboardButtons.begin(), KeyboardButtons.end());
@@ -281,6 +282,14 @@ void TFormMain::CreateKeys()
                                EditCodiert, EditDecodiert, Memo});
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
+
+    // The keyboard's three rows, as they stand on the panel. Made one stop
+    // only now: Qt orders no control that takes no focus, and the keys have
+    // to stand in the chain for the one Tab comes to.
+    std::vector<std::vector<tk::TSpeedButton*>> rows(3);
+    for (std::size_t n = 0; n < kKeyboard.size(); ++n)
+        rows[kKeyboard[n].top == 16 ? 0 : kKeyboard[n].top == 40 ? 1 : 2].push_back(KeyboardButtons[n]);
+    KeyboardRows = new tk::TKeyRows(this, std::move(rows));
 
     const auto shortcut = [this](const QKeySequence& key, Qt::ShortcutContext context, auto&& action) {
         auto* s = new QShortcut(key, this);

@@ -1,0 +1,699 @@
+// Every task by keys alone, as a person who cannot hold a mouse or cannot see
+// the screen works: the Tab order of each page and window, the arrow keys in
+// the on-screen keyboard and the tables, Space and Enter on every button, the
+// command keys in both languages, read-only text read by keys, the focus
+// visible at every zoom, and each result told once to a screen reader without
+// moving the focus. Keys go into the window the way the window system
+// delivers them, through Qt's focus chain, never to a control directly.
+#include "UiTestSupport.h"
+#include "Hilfe.h"
+#include "UnitAbout.h"
+
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTableView>
+#include <QTextBlock>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+#include <memory>
+
+Q_DECLARE_METATYPE(Language)
+
+namespace {
+
+// A focus stop by the name the tables below use: the control's object name,
+// and for the tab control's own tab bar the tab control's.
+QString StopName(QWidget* w)
+{
+    if (!w)
+        return QStringLiteral("(no focus)");
+    if (qobject_cast<QTabBar*>(w) && w->parentWidget())
+        return w->parentWidget()->objectName();
+    return w->objectName();
+}
+
+QString Focus()
+{
+    return StopName(QApplication::focusWidget());
+}
+
+void Tab(QWidget* window)
+{
+    KeyIntoWindow(window, Qt::Key_Tab);
+}
+
+void BackTab(QWidget* window)
+{
+    KeyIntoWindow(window, Qt::Key_Backtab, Qt::ShiftModifier);
+}
+
+// Tabs forward until the named stop has the focus; false if it is not in
+// the window's Tab order.
+bool TabTo(QWidget* window, const QString& name)
+{
+    for (int n = 0; n < 80 && Focus() != name; ++n)
+        Tab(window);
+    return Focus() == name;
+}
+
+bool MakeActive(QWidget* w)
+{
+    w->activateWindow();
+    return WaitUntilActive(w);
+}
+
+const QStringList kRotorPage = {
+    "SpeedButtonInfo", "SpeedButtonHelp", "SpeedButtonBeenden", "PageControl", "SpeedButtonNeu",
+    "SpeedButtonAusgangsKonstellation", "EditKonstellation", "EditTastatur", "SpeedButtonQ", "DrawGridLampen",
+    "EditLampen", "EditLampenKopie", "StringGridWalze1", "StringGridWalze2", "StringGridWalze3"};
+const QStringList kRivestPage = {
+    "SpeedButtonInfo", "SpeedButtonHelp", "SpeedButtonBeenden", "PageControl", "SpeedButtonSchluessel",
+    "SpeedButtonCodieren", "SpeedButtonDecodieren", "EditP", "EditQ", "EditT", "EditS", "EditM", "EditNachricht",
+    "EditCodiert", "EditDecodiert", "Memo"};
+
+// What a person can see or hear after pressing a button, to compare a key
+// press with a click.
+QStringList Outcome(const ScriptedDialogs& dialogs, const QStringList& targets)
+{
+    TFormMain* f = FormMain;
+    return {QStringLiteral("help %1").arg(Hinweise->isVisible()),
+            QStringLiteral("about %1").arg(AboutBox->isVisible()),
+            QStringLiteral("page %1").arg(f->PageControl->currentIndex()),
+            dialogs.inputsSeen.join(';'),
+            dialogs.messagesSeen.join(';'),
+            f->EditTastatur->text(),
+            f->EditLampen->text(),
+            f->EditKonstellation->text(),
+            f->EditP->text() + ' ' + f->EditM->text(),
+            f->EditCodiert->text(),
+            f->Announcer->LastSaid(),
+            targets.join(';')};
+}
+
+} // namespace
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { InitialiseTestApplication(); }
+    void cleanup()
+    {
+        UseLanguage(Language::German);
+        tk::SetZoom(100);
+    }
+
+    // ---------------------------------------------------------------- Tab order
+
+    void tabOrder_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("stops");
+        QTest::newRow("rotor page") << "main" << kRotorPage;
+        QTest::newRow("Rivest page") << "rivest" << kRivestPage;
+        QTest::newRow("help window") << "help" << QStringList{"MemoHilfe", "BitBtn1"};
+        QTest::newRow("about box") << "about" << QStringList{"BitBtnSchliessen", "ButtonWebseite", "ButtonMail"};
+    }
+
+    void tabOrder()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, stops);
+        ProgramWindows windows;
+        QWidget* w = FormMain;
+        QVERIFY(MakeActive(FormMain));
+        if (window == "rivest") {
+            KeyIntoWindow(w, Qt::Key_Tab, Qt::ControlModifier);
+            QCOMPARE(FormMain->PageControl->currentWidget(), FormMain->TabSheetPgP);
+        } else if (window == "help") {
+            KeyIntoWindow(w, Qt::Key_F1);
+            w = Hinweise;
+            QVERIFY(WaitUntilActive(w));
+        } else if (window == "about") {
+            QVERIFY(TabTo(w, "SpeedButtonInfo"));
+            KeyIntoWindow(w, Qt::Key_Space);
+            w = AboutBox;
+            QVERIFY(WaitUntilActive(w));
+        }
+        if (window == "help" || window == "about")
+            QCOMPARE(Focus(), stops.first()); // where the window puts it first
+        QVERIFY(TabTo(w, stops.first()));
+
+        QStringList forward;
+        for (int n = 0; n < stops.size(); ++n) {
+            Tab(w);
+            forward << Focus();
+        }
+        QCOMPARE(forward, stops.mid(1) + stops.mid(0, 1));
+
+        QStringList backward;
+        for (int n = 0; n < stops.size(); ++n) {
+            BackTab(w);
+            backward << Focus();
+        }
+        QStringList reversed(stops.rbegin(), stops.rend());
+        QCOMPARE(backward, reversed);
+    }
+
+    // ---------------------------------------------------------------- the keyboard
+
+    void keyboardArrows_data()
+    {
+        QTest::addColumn<QList<int>>("arrows");
+        QTest::addColumn<QString>("key");
+        const int L = Qt::Key_Left, R = Qt::Key_Right, U = Qt::Key_Up, D = Qt::Key_Down;
+        QTest::newRow("Left wraps round the top row") << QList<int>{L} << "SpeedButtonP";
+        QTest::newRow("Right along the row") << QList<int>{R, R} << "SpeedButtonE";
+        QTest::newRow("Right wraps round the top row") << QList<int>{L, R} << "SpeedButtonQ";
+        QTest::newRow("Down to the nearest key") << QList<int>{D} << "SpeedButtonA";
+        QTest::newRow("Down from the middle of the row") << QList<int>{R, R, D} << "SpeedButtonD";
+        QTest::newRow("Down twice") << QList<int>{D, D} << "SpeedButtonY";
+        QTest::newRow("Left wraps round the bottom row") << QList<int>{D, D, L} << "SpeedButtonM";
+        QTest::newRow("Up from the bottom row") << QList<int>{D, D, R, U} << "SpeedButtonS";
+        QTest::newRow("Up at the top row stays") << QList<int>{U} << "SpeedButtonQ";
+        QTest::newRow("Down at the bottom row stays") << QList<int>{D, D, D} << "SpeedButtonY";
+        QTest::newRow("Down from the end of the top row") << QList<int>{L, D} << "SpeedButtonL";
+    }
+
+    void keyboardArrows()
+    {
+        QFETCH(QList<int>, arrows);
+        QFETCH(QString, key);
+        ProgramWindows windows;
+        TFormMain* f = FormMain;
+        QVERIFY(MakeActive(f));
+        QVERIFY(TabTo(f, "SpeedButtonQ"));
+        for (int arrow : arrows)
+            KeyIntoWindow(f, Qt::Key(arrow));
+        QCOMPARE(Focus(), key);
+        // The keyboard stays one stop, and Tab comes back to the key gone to.
+        Tab(f);
+        QCOMPARE(Focus(), QStringLiteral("DrawGridLampen"));
+        BackTab(f);
+        QCOMPARE(Focus(), key);
+        // The arrows only moved the focus: nothing was typed.
+        QCOMPARE(f->EditTastatur->text(), QString());
+    }
+
+    // ---------------------------------------------------------------- Space and Enter
+
+    void spaceAndEnterPressAsAClickDoes_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("button");
+        const char* rows[][2] = {
+            {"main", "SpeedButtonInfo"},        {"main", "SpeedButtonHelp"},
+            {"main", "SpeedButtonNeu"},         {"main", "SpeedButtonAusgangsKonstellation"},
+            {"main", "SpeedButtonQ"},           {"rivest", "SpeedButtonSchluessel"},
+            {"rivest", "SpeedButtonCodieren"},  {"rivest", "SpeedButtonDecodieren"},
+            {"help", "BitBtn1"},                {"about", "BitBtnSchliessen"},
+            {"about", "ButtonWebseite"},        {"about", "ButtonMail"},
+        };
+        for (const auto& row : rows)
+            for (const char* how : {"click", "Space", "Enter"})
+                QTest::addRow("%s %s", row[1], how) << row[0] << row[1];
+    }
+
+    void spaceAndEnterPressAsAClickDoes()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, button);
+        // The same button clicked in a program of its own, the oracle.
+        QStringList before;
+        const auto press = [&](const char* how) {
+            ProgramWindows windows;
+            ScriptedDialogs dialogs;
+            dialogs.answers = {{false, {}}};
+            QStringList targets;
+            tk::SetUrlOpener([&](const QString& target, const QUrl&) { targets << target; });
+            QWidget* w = FormMain;
+            if (!MakeActive(w))
+                return QStringList{"main window not active"};
+            if (window == "rivest")
+                FormMain->PageControl->setCurrentWidget(FormMain->TabSheetPgP);
+            if (window == "help" || window == "about") {
+                Click(FormMain, window == "help" ? "SpeedButtonHelp" : "SpeedButtonInfo");
+                w = window == "help" ? static_cast<QWidget*>(Hinweise) : AboutBox;
+                if (!WaitUntilActive(w))
+                    return QStringList{"window not active"};
+            }
+            if (QByteArray(how) == "click") {
+                before = Outcome(dialogs, targets);
+                Click(w, button.toLatin1().constData());
+            } else {
+                if (!TabTo(w, button))
+                    return QStringList{"not a Tab stop"};
+                KeyIntoWindow(w, QByteArray(how) == "Space" ? Qt::Key_Space : Qt::Key_Return);
+            }
+            tk::SetUrlOpener(nullptr);
+            return Outcome(dialogs, targets);
+        };
+        const QString how = QString::fromLatin1(QTest::currentDataTag()).section(' ', -1);
+        const QStringList clicked = press("click");
+        QVERIFY(clicked != before); // the click did something to compare with
+        QCOMPARE(press(how.toLatin1().constData()), clicked);
+    }
+
+    // ---------------------------------------------------------------- command keys
+
+    void commandKeys_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("focusFirst");
+        QTest::addColumn<QKeySequence>("key");
+        QTest::addColumn<QString>("expect");
+        for (Language language : {Language::German, Language::English}) {
+            const char* tag = language == Language::German ? "de" : "en";
+            const auto row = [&](const char* name, const char* focus, QKeyCombination key, const char* expect) {
+                QTest::addRow("%s: %s", tag, name) << language << focus << QKeySequence(key) << expect;
+            };
+            row("F1 from a field", "EditTastatur", Qt::Key_F1, "help");
+            row("F1 from a table", "StringGridWalze2", Qt::Key_F1, "help");
+            row("Ctrl+Tab from a key", "SpeedButtonQ", Qt::CTRL | Qt::Key_Tab, "page 1");
+            row("Ctrl+PageDown from a table", "StringGridWalze1", Qt::CTRL | Qt::Key_PageDown, "page 1");
+            row("Ctrl+Shift+Tab from the toolbar", "SpeedButtonHelp", Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab,
+                "page 1");
+            row("Ctrl+PageUp from a field", "EditLampen", Qt::CTRL | Qt::Key_PageUp, "page 1");
+            row("Alt+N asks for a start position", "EditTastatur", Qt::ALT | Qt::Key_N, "dialog");
+            row("Alt+A returns to the start position", "DrawGridLampen", Qt::ALT | Qt::Key_A, "new message");
+            row("Alt+S is not the rotor page's", "EditTastatur", Qt::ALT | Qt::Key_S, "nothing");
+            row("Alt+S makes a key pair", "rivest", Qt::ALT | Qt::Key_S, "key");
+            row("Alt+C encodes", "rivest", Qt::ALT | Qt::Key_C, "refused");
+            row("Alt+D decodes", "rivest", Qt::ALT | Qt::Key_D, "refused");
+            row("Alt+N is not the Rivest page's", "rivest", Qt::ALT | Qt::Key_N, "nothing");
+        }
+    }
+
+    void commandKeys()
+    {
+        QFETCH(Language, language);
+        QFETCH(QString, focusFirst);
+        QFETCH(QKeySequence, key);
+        QFETCH(QString, expect);
+        UseLanguage(language);
+        ProgramWindows windows;
+        ScriptedDialogs dialogs;
+        dialogs.answers = {{false, {}}};
+        TFormMain* f = FormMain;
+        QVERIFY(MakeActive(f));
+        if (focusFirst == "rivest") {
+            KeyIntoWindow(f, Qt::Key_Tab, Qt::ControlModifier);
+            focusFirst = "EditNachricht";
+        }
+        QVERIFY(TabTo(f, focusFirst));
+        const QStringList before = Outcome(dialogs, {});
+        const int said = f->Announcer->SaidCount();
+        KeyIntoWindow(f, key[0].key(), key[0].keyboardModifiers());
+
+        if (expect == "help") {
+            QVERIFY(WaitUntilActive(Hinweise));
+            QCOMPARE(QApplication::focusWidget(), Hinweise->MemoHilfe);
+        } else if (expect.startsWith("page")) {
+            QCOMPARE(f->PageControl->currentIndex(), expect.section(' ', 1).toInt());
+            // The tab bar has the focus and names the page.
+            QCOMPARE(QApplication::focusWidget(), f->PageControl->tabBar());
+        } else {
+            // A command of the page leaves the focus where it was.
+            QCOMPARE(Focus(), focusFirst);
+            const QStringList after = Outcome(dialogs, {});
+            if (expect == "nothing") {
+                QCOMPARE(after, before);
+                QCOMPARE(f->Announcer->SaidCount(), said);
+            } else if (expect == "dialog") {
+                QCOMPARE(dialogs.inputsSeen.size(), 1);
+            } else if (expect == "new message") {
+                QCOMPARE(f->Announcer->SaidCount(), said + 1);
+                QVERIFY(f->Announcer->LastSaid().contains(f->EditKonstellation->text()));
+            } else if (expect == "key") {
+                QVERIFY(!f->EditP->text().isEmpty());
+                QCOMPARE(f->Announcer->SaidCount(), said + 1);
+            } else if (expect == "refused") {
+                QCOMPARE(dialogs.messagesSeen.size(), 1);
+            }
+        }
+        // Escape closes the help window again.
+        if (expect == "help") {
+            KeyIntoWindow(Hinweise, Qt::Key_Escape);
+            QVERIFY(!Hinweise->isVisible());
+        }
+    }
+
+    void escapeClosesTheSecondaryWindows_data()
+    {
+        QTest::addColumn<QByteArray>("button");
+        QTest::newRow("help window") << QByteArray("SpeedButtonHelp");
+        QTest::newRow("about box") << QByteArray("SpeedButtonInfo");
+    }
+
+    void escapeClosesTheSecondaryWindows()
+    {
+        QFETCH(QByteArray, button);
+        ProgramWindows windows;
+        QVERIFY(MakeActive(FormMain));
+        Click(FormMain, button.constData());
+        QWidget* shown = button == "SpeedButtonHelp" ? static_cast<QWidget*>(Hinweise) : AboutBox;
+        QVERIFY(WaitUntilActive(shown));
+        // Wherever the focus is in the window.
+        Tab(shown);
+        KeyIntoWindow(shown, Qt::Key_Escape);
+        QVERIFY(!shown->isVisible());
+        // Escape in the main window closes nothing and ends nothing.
+        QVERIFY(MakeActive(FormMain));
+        KeyIntoWindow(FormMain, Qt::Key_Escape);
+        QVERIFY(FormMain->isVisible());
+    }
+
+    // Runs the event loop, one whole program per row.
+    void ctrlQEndsTheProgramFromEveryWindow_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("main window") << "main";
+        QTest::newRow("help window") << "help";
+        QTest::newRow("about box") << "about";
+    }
+
+    void ctrlQEndsTheProgramFromEveryWindow()
+    {
+        QFETCH(QString, window);
+        ProgramWindows windows;
+        QVERIFY(MakeActive(FormMain));
+        QWidget* w = FormMain;
+        if (window != "main") {
+            Click(FormMain, window == "help" ? "SpeedButtonHelp" : "SpeedButtonInfo");
+            w = window == "help" ? static_cast<QWidget*>(Hinweise) : AboutBox;
+            QVERIFY(WaitUntilActive(w));
+        }
+        QTimer::singleShot(0, [w] { KeyIntoWindow(w, Qt::Key_Q, Qt::ControlModifier); });
+        bool timedOut = false;
+        QTimer::singleShot(5000, [&] {
+            timedOut = true;
+            QApplication::exit(1);
+        });
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!timedOut);
+    }
+
+    void toolTipsTellTheKeys_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<QString>("key");
+        const auto rows = [](Language l, const char* tag, const QStringList& hints, const QString& ctrl) {
+            const char* buttons[] = {"SpeedButtonHelp", "SpeedButtonBeenden", "SpeedButtonNeu",
+                                     "SpeedButtonAusgangsKonstellation", "SpeedButtonSchluessel",
+                                     "SpeedButtonCodieren", "SpeedButtonDecodieren"};
+            const QStringList keys = {"F1", ctrl + "+Q", "Alt+N", "Alt+A", "Alt+S", "Alt+C", "Alt+D"};
+            for (int i = 0; i < 7; ++i)
+                QTest::addRow("%s %s", tag, buttons[i]) << l << buttons[i] << hints[i] << keys[i];
+        };
+        rows(Language::German, "de",
+             {"Hinweise", "Beenden", "Neue Walzenstellung/ Neue Nachricht",
+              "Walzen auf die Ausgangskonstellation der letzten Nachricht zurücksetzen/ Neue Nachricht",
+              "Schlüssel erzeugen", "Nachricht codieren", "Nachricht decodieren"},
+             "Strg");
+        rows(Language::English, "en",
+             {"Notes", "Exit", "New rotor position/ New message",
+              "Reset the rotors to the start position of the last message/ New message", "Make a key pair",
+              "Encode the message", "Decode the message"},
+             "Ctrl");
+    }
+
+    void toolTipsTellTheKeys()
+    {
+        QFETCH(Language, language);
+        QFETCH(QString, button);
+        QFETCH(QString, hint);
+        QFETCH(QString, key);
+        UseLanguage(language);
+        auto form = StartMainWindow();
+        auto* b = Find<tk::TSpeedButton>(form.get(), button.toLatin1().constData());
+        QCOMPARE(b->toolTip(), hint + " (" + key + ")");
+        QCOMPARE(b->accessibleName(), hint);
+    }
+
+    // ---------------------------------------------------------------- read-only text
+
+    void helpTextIsReadByKeys()
+    {
+        ProgramWindows windows;
+        QVERIFY(MakeActive(FormMain));
+        KeyIntoWindow(FormMain, Qt::Key_F1);
+        QVERIFY(WaitUntilActive(Hinweise));
+        QPlainTextEdit* text = Hinweise->MemoHilfe;
+        // The first time: in the text, at its start.
+        QCOMPARE(QApplication::focusWidget(), text);
+        QCOMPARE(text->textCursor().position(), 0);
+        QVERIFY(text->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+        KeyIntoWindow(Hinweise, Qt::Key_Down);
+        KeyIntoWindow(Hinweise, Qt::Key_Down);
+        QCOMPARE(text->textCursor().blockNumber(), 2);
+        KeyIntoWindow(Hinweise, Qt::Key_End);
+        QCOMPARE(text->textCursor().positionInBlock(), text->textCursor().block().length() - 1);
+        KeyIntoWindow(Hinweise, Qt::Key_Down, Qt::ShiftModifier);
+        QVERIFY(text->textCursor().hasSelection());
+        KeyIntoWindow(Hinweise, Qt::Key_PageDown);
+        QVERIFY(text->textCursor().blockNumber() > 10);
+        KeyIntoWindow(Hinweise, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(text->textCursor().position(), text->document()->characterCount() - 1);
+        KeyIntoWindow(Hinweise, Qt::Key_Home, Qt::ControlModifier);
+        KeyIntoWindow(Hinweise, Qt::Key_Down);
+        // Nothing was changed, and next time the reader is where they left.
+        QCOMPARE(text->toPlainText(), HelpText());
+        KeyIntoWindow(Hinweise, Qt::Key_Escape);
+        QVERIFY(MakeActive(FormMain));
+        KeyIntoWindow(FormMain, Qt::Key_F1);
+        QVERIFY(WaitUntilActive(Hinweise));
+        QCOMPARE(QApplication::focusWidget(), text);
+        QCOMPARE(text->textCursor().blockNumber(), 1);
+    }
+
+    void readOnlyFieldsAreReadByKeys_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("start position") << "EditKonstellation";
+        QTest::newRow("number field") << "EditM";
+        QTest::newRow("code") << "EditCodiert";
+        QTest::newRow("decoded text") << "EditDecodiert";
+        QTest::newRow("typed message") << "EditTastatur";
+        QTest::newRow("coded message") << "EditLampen";
+    }
+
+    void readOnlyFieldsAreReadByKeys()
+    {
+        QFETCH(QString, field);
+        ProgramWindows windows;
+        ScriptedDialogs dialogs;
+        TFormMain* f = FormMain;
+        QVERIFY(MakeActive(f));
+        // Something to read in every field.
+        TypeOnKeyboard(f, QStringLiteral("HALLO"));
+        f->EditNachricht->setText(QStringLiteral("Hallo Welt"));
+        Click(f, "SpeedButtonSchluessel");
+        Click(f, "SpeedButtonCodieren");
+        Click(f, "SpeedButtonDecodieren");
+        if (!kRotorPage.contains(field))
+            KeyIntoWindow(f, Qt::Key_Tab, Qt::ControlModifier);
+        QVERIFY(TabTo(f, field));
+        QWidget* w = QApplication::focusWidget();
+        const auto caret = [w] {
+            if (auto* e = qobject_cast<QLineEdit*>(w))
+                return e->cursorPosition();
+            return static_cast<tk::TTextField*>(w)->cursorPosition();
+        };
+        const auto selected = [w] {
+            if (auto* e = qobject_cast<QLineEdit*>(w))
+                return e->selectedText();
+            return static_cast<tk::TTextField*>(w)->selectedText();
+        };
+        const QString text = qobject_cast<QLineEdit*>(w) ? static_cast<QLineEdit*>(w)->text()
+                                                         : static_cast<tk::TTextField*>(w)->text();
+        QVERIFY(text.size() >= 3);
+        KeyIntoWindow(f, Qt::Key_Home);
+        QCOMPARE(caret(), 0);
+        KeyIntoWindow(f, Qt::Key_Right);
+        KeyIntoWindow(f, Qt::Key_Right);
+        QCOMPARE(caret(), 2);
+        KeyIntoWindow(f, Qt::Key_End, Qt::ShiftModifier);
+        QCOMPARE(selected(), text.mid(2));
+        KeyIntoWindow(f, Qt::Key_End);
+        QCOMPARE(caret(), text.size());
+        // Read, not written: every key above left the text as it was.
+        QCOMPARE(qobject_cast<QLineEdit*>(w) ? static_cast<QLineEdit*>(w)->text()
+                                             : static_cast<tk::TTextField*>(w)->text(),
+                 text);
+    }
+
+    void memoIsReadByKeys()
+    {
+        ProgramWindows windows;
+        TFormMain* f = FormMain;
+        QVERIFY(MakeActive(f));
+        KeyIntoWindow(f, Qt::Key_Tab, Qt::ControlModifier);
+        KeyIntoWindow(f, Qt::Key_S, Qt::AltModifier);
+        QVERIFY(TabTo(f, "Memo"));
+        QTextCursor start = f->Memo->textCursor();
+        start.movePosition(QTextCursor::Start);
+        f->Memo->setTextCursor(start);
+        KeyIntoWindow(f, Qt::Key_Down);
+        QVERIFY(f->Memo->textCursor().position() > 0);
+        KeyIntoWindow(f, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(f->Memo->textCursor().selectionEnd(), f->Memo->document()->characterCount() - 1);
+        // Tab leaves the memo: it cannot be edited, so Tab is not text there.
+        Tab(f);
+        QCOMPARE(Focus(), QStringLiteral("SpeedButtonInfo"));
+    }
+
+    // ---------------------------------------------------------------- the focus seen
+
+    void focusIsVisibleAtEveryZoom_data()
+    {
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<QString>("stop");
+        for (int zoom : tk::kZoomSteps)
+            for (const char* stop : {"SpeedButtonHelp", "SpeedButtonNeu", "SpeedButtonQ", "EditKonstellation",
+                                     "EditTastatur", "DrawGridLampen", "StringGridWalze1", "PageControl"})
+                QTest::addRow("%d %% %s", zoom, stop) << zoom << stop;
+    }
+
+    void focusIsVisibleAtEveryZoom()
+    {
+        QFETCH(int, zoom);
+        QFETCH(QString, stop);
+        ProgramWindows windows;
+        TFormMain* f = FormMain;
+        tk::SetZoom(zoom);
+        QVERIFY(MakeActive(f));
+        QVERIFY(TabTo(f, stop));
+        QWidget* w = QApplication::focusWidget();
+        const QImage focused = w->grab().toImage();
+        Tab(f);
+        QVERIFY(!w->hasFocus());
+        const QImage unfocused = w->grab().toImage();
+        QVERIFY2(focused != unfocused, "the control looks the same with and without the focus");
+    }
+
+    // ---------------------------------------------------------------- results told
+
+    void everyResultIsToldOnce()
+    {
+        ProgramWindows windows;
+        ScriptedDialogs dialogs;
+        TFormMain* f = FormMain;
+        tk::TAnnouncer* told = f->Announcer;
+        QVERIFY(MakeActive(f));
+        QVERIFY(TabTo(f, "SpeedButtonQ"));
+        int said = told->SaidCount();
+        const auto expectTold = [&](const QString& text) {
+            ++said;
+            QCOMPARE(told->SaidCount(), said);
+            QCOMPARE(told->LastSaid(), text);
+        };
+
+        // A fresh machine types HALLO as PXSUM, on the computer keyboard or
+        // on the focused on-screen key.
+        const QString coded = QStringLiteral("PXSUM");
+        const Qt::Key typed[] = {Qt::Key_H, Qt::Key_A, Qt::Key_L, Qt::Key_L};
+        for (int i = 0; i < 4; ++i) {
+            KeyIntoWindow(f, typed[i]);
+            expectTold(QStringLiteral("Lampe ") + coded[i]);
+        }
+        KeyIntoWindow(f, Qt::Key_Right, Qt::NoModifier); // Q to W
+        KeyIntoWindow(f, Qt::Key_Left, Qt::NoModifier);
+        QCOMPARE(Focus(), QStringLiteral("SpeedButtonQ"));
+        for (int i = 0; i < 8; ++i)
+            KeyIntoWindow(f, Qt::Key_Right); // to O
+        QCOMPARE(Focus(), QStringLiteral("SpeedButtonO"));
+        KeyIntoWindow(f, Qt::Key_Space);
+        expectTold(QStringLiteral("Lampe M"));
+        QCOMPARE(f->EditLampen->text(), coded);
+        // Every key so far left the focus on the keyboard.
+        QCOMPARE(Focus(), QStringLiteral("SpeedButtonO"));
+
+        const QString start = f->EditKonstellation->text();
+        KeyIntoWindow(f, Qt::Key_A, Qt::AltModifier);
+        expectTold(QStringLiteral("Ausgangsstellung %1, neue Nachricht").arg(start));
+        dialogs.answers = {{true, QStringLiteral("ABC")}};
+        KeyIntoWindow(f, Qt::Key_N, Qt::AltModifier);
+        expectTold(QStringLiteral("Ausgangsstellung ABC, neue Nachricht"));
+        QCOMPARE(Focus(), QStringLiteral("SpeedButtonO"));
+
+        KeyIntoWindow(f, Qt::Key_Tab, Qt::ControlModifier);
+        QVERIFY(TabTo(f, "EditNachricht"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Hallo"));
+        // The first key of a run, with the numbers a class can check by hand.
+        KeyIntoWindow(f, Qt::Key_S, Qt::AltModifier);
+        expectTold(QStringLiteral("Schlüssel: p 17099, q 23813, t 80999563, s 86082683, m 407178487"));
+        QCOMPARE(f->EditP->text() + ' ' + f->EditQ->text() + ' ' + f->EditT->text() + ' ' + f->EditS->text() + ' ' +
+                     f->EditM->text(),
+                 QStringLiteral("17099 23813 80999563 86082683 407178487"));
+        KeyIntoWindow(f, Qt::Key_C, Qt::AltModifier);
+        expectTold(QStringLiteral("Codierte Nachricht: ") + f->EditCodiert->text().trimmed());
+        KeyIntoWindow(f, Qt::Key_D, Qt::AltModifier);
+        expectTold(QStringLiteral("Decodierte Nachricht: Hallo"));
+        QCOMPARE(Focus(), QStringLiteral("EditNachricht"));
+        // A refusal is a message box, which the screen reader reads itself.
+        f->EditNachricht->clear();
+        KeyIntoWindow(f, Qt::Key_C, Qt::AltModifier);
+        QCOMPARE(told->SaidCount(), said);
+        QCOMPARE(dialogs.messagesSeen.size(), 1);
+    }
+
+    // A long code or decoded text is cut for the ear after 200 characters,
+    // a code between two numbers.
+    void longResultsAreCut()
+    {
+        ProgramWindows windows;
+        TFormMain* f = FormMain;
+        const QString message = QString(QStringLiteral("Hallo Welt! ")).repeated(30);
+        f->PageControl->setCurrentWidget(f->TabSheetPgP);
+        Click(f, "SpeedButtonSchluessel");
+        f->EditNachricht->setText(message);
+        Click(f, "SpeedButtonCodieren");
+        const QString code = f->EditCodiert->text().trimmed();
+        QString told = f->Announcer->LastSaid();
+        QVERIFY(told.startsWith(QStringLiteral("Codierte Nachricht: ")));
+        QVERIFY(told.endsWith(QStringLiteral(" … (gekürzt)")));
+        const QString part = told.mid(20).chopped(12);
+        QVERIFY2(part.size() <= 200 && part.size() > 180, qPrintable(QString::number(part.size())));
+        QVERIFY(code.startsWith(part));
+        QCOMPARE(code.at(part.size()), QLatin1Char(' ')); // a whole number last
+
+        Click(f, "SpeedButtonDecodieren");
+        told = f->Announcer->LastSaid();
+        QCOMPARE(told, QStringLiteral("Decodierte Nachricht: ") + message.left(200) + QStringLiteral(" … (gekürzt)"));
+
+        // Just 200 characters are told whole.
+        f->EditNachricht->setText(message.left(200));
+        Click(f, "SpeedButtonCodieren");
+        Click(f, "SpeedButtonDecodieren");
+        QCOMPARE(f->Announcer->LastSaid(), QStringLiteral("Decodierte Nachricht: ") + message.left(200));
+    }
+
+    void resultsAreToldInEnglish()
+    {
+        UseLanguage(Language::English);
+        ProgramWindows windows;
+        ScriptedDialogs dialogs;
+        TFormMain* f = FormMain;
+        QVERIFY(MakeActive(f));
+        KeyIntoWindow(f, Qt::Key_H);
+        QCOMPARE(f->Announcer->LastSaid(), QStringLiteral("Lamp P"));
+        KeyIntoWindow(f, Qt::Key_A, Qt::AltModifier);
+        QCOMPARE(f->Announcer->LastSaid(), "Start position " + f->EditKonstellation->text() + ", new message");
+        KeyIntoWindow(f, Qt::Key_PageDown, Qt::ControlModifier);
+        KeyIntoWindow(f, Qt::Key_S, Qt::AltModifier);
+        QCOMPARE(f->Announcer->LastSaid(), QStringLiteral("Key pair: p 17099, q 23813, t 80999563, s 86082683, m 407178487"));
+        f->EditNachricht->setText(QString(QStringLiteral("Hello world! ")).repeated(30));
+        KeyIntoWindow(f, Qt::Key_C, Qt::AltModifier);
+        QVERIFY(f->Announcer->LastSaid().startsWith(QStringLiteral("Encoded message: ")));
+        QVERIFY(f->Announcer->LastSaid().endsWith(QStringLiteral(" … (shortened)")));
+        KeyIntoWindow(f, Qt::Key_D, Qt::AltModifier);
+        QVERIFY(f->Announcer->LastSaid().startsWith(QStringLiteral("Decoded message: Hello world! ")));
+    }
+};
+
+UI_TEST_MAIN(KeyboardTest)
+#include "KeyboardTest.moc"
