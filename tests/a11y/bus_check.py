@@ -2,9 +2,10 @@
 """Reads the rotor page over the accessibility bus (AT-SPI) as a screen reader
 such as Orca does, while a person types on the real (virtual) keyboard.
 
-    /usr/bin/python3 bus_check.py PID
+    /usr/bin/python3 bus_check.py PID [de|en]
 
-PID is the running program's process id; DISPLAY names its X screen. Qt's
+PID is the running program's process id; DISPLAY names its X screen; the
+language is the one the program was started in (German when not given). Qt's
 own classes show what the program offers; only the bus shows what a screen
 reader actually gets, so everything here goes over the bus: the fields are
 found by name and role, read through their Text interface, the events a
@@ -27,13 +28,37 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-PROGRAM_TITLE = "Enigma und Rivest-Schema"
 TYPED = "HALLO"
 # The code a fresh program gives for HALLO from its first rotor setting.
 CODED = "PXSUM"
 NEW_MESSAGE_BUTTON = ("Walzen auf die Ausgangskonstellation der letzten Nachricht "
                       "zurücksetzen/ Neue Nachricht")
 TEXT_ROLES = (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)
+
+# The program's texts as German source texts, each with what the English
+# translation must make of it. Written out here, not read from the
+# translation file, so that a lost or unloaded translation fails the check.
+ENGLISH = {
+    "Enigma und Rivest-Schema": "Enigma and Rivest Scheme",
+    "Enigma ohne Steckbrett": "Enigma without plugboard",
+    "Rivest-Schema": "Rivest scheme",
+    NEW_MESSAGE_BUTTON: "Reset the rotors to the start position of the last message/ New message",
+    "Zu codierende Nachricht": "Message to encode",
+    "Kodierte Nachricht": "Encoded message",
+    "Zuletzt codierte Nachricht": "Last encoded message",
+}
+LANGUAGES = ("de", "en")
+language = "de"
+
+
+def tr(german, *values):
+    """The text in the run's language, with %1, %2, ... filled in."""
+    text = ENGLISH[german] if language == "en" else german
+    # Filled from the last number down, so that %1 does not eat into %10.
+    for n in range(len(values), 0, -1):
+        text = text.replace("%%%d" % n, values[n - 1])
+    return text
+
 
 # Generous bounds for things that take an unknown while: start-up on a busy
 # machine, a key press travelling X server -> Qt -> bus -> here. Every wait
@@ -90,6 +115,11 @@ def xdotool(*args):
     return result.stdout
 
 
+# The two pages; on the bus each is a filler or panel named like its tab.
+PAGES = ("Enigma ohne Steckbrett", "Rivest-Schema")
+PAGE_ROLES = (pyatspi.ROLE_FILLER, pyatspi.ROLE_PANEL)
+
+
 # ---------------------------------------------------------------- finding
 
 def find_application(pid):
@@ -122,13 +152,14 @@ def find_window(pid):
 
     def look():
         result = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid),
-                                 "--name", "^%s$" % PROGRAM_TITLE],
+                                 "--name", "^%s$" % tr("Enigma und Rivest-Schema")],
                                 capture_output=True, text=True, timeout=30)
         found[:] = result.stdout.split()
         return bool(found)
 
     if not wait_for(look, START_TIMEOUT):
-        raise Setback("no visible X window titled %r of process %d" % (PROGRAM_TITLE, pid))
+        raise Setback("no visible X window titled %r of process %d"
+                      % (tr("Enigma und Rivest-Schema"), pid))
     return found[0]
 
 
@@ -200,26 +231,33 @@ def inside(inner, outer):
 
 def run(pid):
     app = None
+    pages = {}
     fields = {}
-    wanted = {"EditTastatur": "Zu codierende Nachricht",
-              "EditLampen": "Kodierte Nachricht",
-              "EditLampenKopie": "Zuletzt codierte Nachricht"}
+    wanted = {"EditTastatur": tr("Zu codierende Nachricht"),
+              "EditLampen": tr("Kodierte Nachricht"),
+              "EditLampenKopie": tr("Zuletzt codierte Nachricht")}
 
     def everything_there():
         nonlocal app
         app = find_application(pid)
         if app is None:
             return False
+        for page in PAGES:
+            pages[page] = find(app, tr(page), PAGE_ROLES)
+        if pages["Enigma ohne Steckbrett"] is None:
+            return False
+        # Looked for on their page: in English the rotor machine's coded
+        # message and the Rivest page's share their name.
         for key, name in wanted.items():
-            fields[key] = find(app, name, TEXT_ROLES)
+            fields[key] = find(pages["Enigma ohne Steckbrett"], name, TEXT_ROLES)
         return all(fields.values())
 
     if not wait_for(everything_there, START_TIMEOUT):
         if app is None:
             raise Setback("process %d never appeared on the accessibility bus" % pid)
-        missing = [wanted[k] for k, v in fields.items() if v is None]
-        raise Setback("the program is on the bus, but these fields are not (as text or entry): %r"
-                      % missing)
+        missing = ([tr(p) for p, v in pages.items() if v is None]
+                   + [wanted[k] for k, v in fields.items() if v is None])
+        raise Setback("the program is on the bus, but these pages or fields are not: %r" % missing)
 
     tastatur, lampen, kopie = fields["EditTastatur"], fields["EditLampen"], fields["EditLampenKopie"]
     names = {f: f.name for f in fields.values()}
@@ -229,8 +267,8 @@ def run(pid):
         say("window:  %s %r" % (window.getRoleName(), window.name))
     # A screen reader reads a frame's title when the window comes forward.
     check(window is not None and window.getRole() == pyatspi.ROLE_FRAME
-          and window.name == "Enigma und Rivest-Schema",
-          "the main window is not a frame named 'Enigma und Rivest-Schema'")
+          and window.name == tr("Enigma und Rivest-Schema"),
+          "the main window is not a frame named %r" % tr("Enigma und Rivest-Schema"))
 
     say()
     say("The fields, by their names:")
@@ -245,9 +283,9 @@ def run(pid):
         content = field.queryText().getText(0, -1)
         check(content == "", "%r should be empty in a fresh program, reads %r" % (name, content))
 
-    button = find(app, NEW_MESSAGE_BUTTON, (pyatspi.ROLE_PUSH_BUTTON,))
+    button = find(app, tr(NEW_MESSAGE_BUTTON), (pyatspi.ROLE_PUSH_BUTTON,))
     if button is None:
-        raise Setback("no push button %r on the bus" % NEW_MESSAGE_BUTTON)
+        raise Setback("no push button %r on the bus" % tr(NEW_MESSAGE_BUTTON))
 
     ear = Ear(names)
 
@@ -363,9 +401,13 @@ def run(pid):
 
 
 def main():
-    if len(sys.argv) != 2 or not sys.argv[1].isdigit():
-        print("usage: bus_check.py PID", file=sys.stderr)
+    global language
+    arguments = sys.argv[1:]
+    if (len(arguments) not in (1, 2) or not arguments[0].isdigit()
+            or (len(arguments) == 2 and arguments[1] not in LANGUAGES)):
+        print("usage: bus_check.py PID [%s]" % "|".join(LANGUAGES), file=sys.stderr)
         return 2
+    language = arguments[1] if len(arguments) == 2 else "de"
     try:
         run(int(sys.argv[1]))
     except Setback as setback:
