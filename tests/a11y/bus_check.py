@@ -2,15 +2,22 @@
 """Reads the rotor page over the accessibility bus (AT-SPI) as a screen reader
 such as Orca does, while a person types on the real (virtual) keyboard.
 
-    /usr/bin/python3 bus_check.py PID
+    /usr/bin/python3 bus_check.py PID [de|en]
 
-PID is the running program's process id; DISPLAY names its X screen. Qt's
+PID is the running program's process id; DISPLAY names its X screen; the
+language is the one the program was started in (German when not given). Qt's
 own classes show what the program offers; only the bus shows what a screen
 reader actually gets, so everything here goes over the bus: the fields are
 found by name and role, read through their Text interface, the events a
 screen reader listens to are recorded, keys and clicks are real X input
 (xdotool) and the button is pressed through its Action interface, the way a
 screen reader's "activate" does it.
+
+Then it hears what a person hears who works by keys alone: the name and
+role of each control that Tab and Shift+Tab bring the focus to, through
+both pages, and the one notification the program shows for each result (a
+lamp, a new message, a key pair, a code, a decoded text), without the
+focus moving.
 
 Prints a short transcript of what was read and heard, then every failed
 check; exits 0 when all checks pass, 1 when one fails, 2 when the program
@@ -25,15 +32,68 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+from gi.repository import Atspi, GLib
 
-PROGRAM_TITLE = "Enigma und Rivest-Schema"
 TYPED = "HALLO"
 # The code a fresh program gives for HALLO from its first rotor setting.
 CODED = "PXSUM"
 NEW_MESSAGE_BUTTON = ("Walzen auf die Ausgangskonstellation der letzten Nachricht "
                       "zurücksetzen/ Neue Nachricht")
 TEXT_ROLES = (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)
+
+# The program's texts as German source texts, each with what the English
+# translation must make of it. Written out here, not read from the
+# translation file, so that a lost or unloaded translation fails the check.
+ENGLISH = {
+    "Enigma und Rivest-Schema": "Enigma and Rivest Scheme",
+    "Enigma ohne Steckbrett": "Enigma without plugboard",
+    "Rivest-Schema": "Rivest scheme",
+    "Autor": "Author",
+    "Hinweise": "Notes",
+    "Beenden": "Exit",
+    "Neue Walzenstellung/ Neue Nachricht": "New rotor position/ New message",
+    NEW_MESSAGE_BUTTON: "Reset the rotors to the start position of the last message/ New message",
+    "Walzenausgangsstellung der aktuellen Nachricht": "Start position of the current message",
+    "Zu codierende Nachricht": "Message to encode",
+    # A key is named by its letter in both languages.
+    "Q": "Q",
+    "Lampenfeld": "Lamp board",
+    "Kodierte Nachricht": "Encoded message",
+    "Zuletzt codierte Nachricht": "Last encoded message",
+    "Walze 1": "Rotor 1",
+    "Walze 2": "Rotor 2",
+    "Walze 3": "Rotor 3",
+    "Schlüssel erzeugen": "Make a key pair",
+    "Nachricht codieren": "Encode the message",
+    "Nachricht decodieren": "Decode the message",
+    "Geheimer Schlüssel p": "Secret prime p",
+    "Geheimer Schlüssel q": "Secret prime q",
+    "Geheimer Schlüssel t": "Private key t",
+    "Öffentlicher Schlüssel s": "Public key s",
+    "Öffentlicher Schlüssel m": "Public key m",
+    "Nachricht": "Message",
+    "Codierte Nachricht": "Encoded message",
+    "Decodierte Nachricht": "Decoded message",
+    "Erläuterung": "Explanation",
+    "Anfangskonstellation der Walzen festlegen": "Set the start position of the rotors",
+    "Lampe %1": "Lamp %1",
+    "Ausgangsstellung %1, neue Nachricht": "Start position %1, new message",
+    "Schlüssel: p %1, q %2, t %3, s %4, m %5": "Key pair: p %1, q %2, t %3, s %4, m %5",
+    "Codierte Nachricht: %1": "Encoded message: %1",
+    "Decodierte Nachricht: %1": "Decoded message: %1",
+}
+LANGUAGES = ("de", "en")
+language = "de"
+
+
+def tr(german, *values):
+    """The text in the run's language, with %1, %2, ... filled in."""
+    text = ENGLISH[german] if language == "en" else german
+    # Filled from the last number down, so that %1 does not eat into %10.
+    for n in range(len(values), 0, -1):
+        text = text.replace("%%%d" % n, values[n - 1])
+    return text
+
 
 # Generous bounds for things that take an unknown while: start-up on a busy
 # machine, a key press travelling X server -> Qt -> bus -> here. Every wait
@@ -90,6 +150,65 @@ def xdotool(*args):
     return result.stdout
 
 
+# The roles a focus stop may have, so that a screen reader says what it is.
+BUTTON = (pyatspi.ROLE_PUSH_BUTTON,)
+FIELD = TEXT_ROLES
+# The focus may also be reported on a cell: it stands for its table.
+TABLE = (pyatspi.ROLE_TABLE,)
+# The tab bar names the page either itself or through its current tab.
+TAB_BAR = (pyatspi.ROLE_PAGE_TAB_LIST, pyatspi.ROLE_PAGE_TAB)
+# What the lamp field is shown as is open; its name is what counts.
+ANY_ROLE = None
+
+# The Tab order of the main window: the toolbar, the tab bar named after
+# the page that shows, then that page's controls, and round to the toolbar.
+TOOLBAR_STOPS = [("Autor", BUTTON), ("Hinweise", BUTTON), ("Beenden", BUTTON)]
+PAGE_STOPS = {
+    "Enigma ohne Steckbrett": [
+        ("Neue Walzenstellung/ Neue Nachricht", BUTTON),
+        (NEW_MESSAGE_BUTTON, BUTTON),
+        ("Walzenausgangsstellung der aktuellen Nachricht", FIELD),
+        ("Zu codierende Nachricht", FIELD),
+        # The on-screen keyboard is one stop; Tab comes to its first key.
+        ("Q", BUTTON),
+        ("Lampenfeld", ANY_ROLE),
+        ("Kodierte Nachricht", FIELD),
+        ("Zuletzt codierte Nachricht", FIELD),
+        ("Walze 1", TABLE),
+        ("Walze 2", TABLE),
+        ("Walze 3", TABLE),
+    ],
+    "Rivest-Schema": [
+        ("Schlüssel erzeugen", BUTTON),
+        ("Nachricht codieren", BUTTON),
+        ("Nachricht decodieren", BUTTON),
+        ("Geheimer Schlüssel p", FIELD),
+        ("Geheimer Schlüssel q", FIELD),
+        ("Geheimer Schlüssel t", FIELD),
+        ("Öffentlicher Schlüssel s", FIELD),
+        ("Öffentlicher Schlüssel m", FIELD),
+        ("Nachricht", FIELD),
+        ("Codierte Nachricht", FIELD),
+        ("Decodierte Nachricht", FIELD),
+        ("Erläuterung", FIELD),
+    ],
+}
+# Shift+Tab from the tab bar this many steps back crosses the toolbar into
+# the end of the page.
+STEPS_BACK = 4
+
+
+def tab_cycle(page):
+    """The stops of the main window in Tab order, from the tab bar round to
+    the toolbar's last button."""
+    return [(page, TAB_BAR)] + PAGE_STOPS[page] + TOOLBAR_STOPS
+
+
+# The two pages; on the bus each is a filler or panel named like its tab.
+PAGES = ("Enigma ohne Steckbrett", "Rivest-Schema")
+PAGE_ROLES = (pyatspi.ROLE_FILLER, pyatspi.ROLE_PANEL)
+
+
 # ---------------------------------------------------------------- finding
 
 def find_application(pid):
@@ -122,13 +241,14 @@ def find_window(pid):
 
     def look():
         result = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid),
-                                 "--name", "^%s$" % PROGRAM_TITLE],
+                                 "--name", "^%s$" % tr("Enigma und Rivest-Schema")],
                                 capture_output=True, text=True, timeout=30)
         found[:] = result.stdout.split()
         return bool(found)
 
     if not wait_for(look, START_TIMEOUT):
-        raise Setback("no visible X window titled %r of process %d" % (PROGRAM_TITLE, pid))
+        raise Setback("no visible X window titled %r of process %d"
+                      % (tr("Enigma und Rivest-Schema"), pid))
     return found[0]
 
 
@@ -167,6 +287,77 @@ class Ear:
                 say("  heard  %-28s %r" % (short, name))
 
 
+class Focus:
+    """One object that took the focus, as a screen reader reads it the
+    moment the event comes. A table cell stands for its table: a table is
+    one stop, whether the focus is reported on it or on its current cell."""
+
+    def __init__(self, source):
+        self.source = source
+        self.name = source.name
+        self.role = source.getRole()
+        self.role_name = source.getRoleName()
+        self.stop = source
+        if self.role == pyatspi.ROLE_TABLE_CELL:
+            table = source.parent
+            while table is not None and table.getRole() != pyatspi.ROLE_TABLE:
+                table = table.parent
+            if table is not None:
+                self.stop = table
+                self.name, self.role, self.role_name = table.name, table.getRole(), table.getRoleName()
+
+    def __repr__(self):
+        return "%r (%s)" % (self.name, self.role_name)
+
+
+class Listener:
+    """Hears where the focus goes and what the program announces.
+
+    Names are read in the event's callback, before the next key press can
+    change them: the announcer is one object whose name is each new text."""
+
+    def __init__(self, probe):
+        # A text field whose reading is a call to the program: its answer
+        # comes after every event the program sent before it.
+        self.probe = probe
+        self.focused = []  # every object that took the focus (state focused, 1)
+        self.said = []     # the text of every notification shown
+        pyatspi.Registry.registerEventListener(self.hear, "object:state-changed:focused",
+                                               "object:state-changed:showing")
+
+    def hear(self, event):
+        if event.detail1 != 1:
+            return
+        try:
+            if event.type == "object:state-changed:focused":
+                self.focused.append(Focus(event.source))
+            elif event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+                self.said.append(event.source.name)
+        except Exception:  # an object gone before it could be read, such as a closed dialog's
+            pass
+
+    def seed(self, acc):
+        """Starts with the object that has the focus now."""
+        self.focused.append(Focus(acc))
+
+    def settle(self):
+        """Hands over every event the program sent until now."""
+        self.probe.queryText().characterCount
+        pump()
+
+    def stops(self):
+        """The focus stops one after the other: an object focused again
+        right after itself (or a cell after its table) counts once."""
+        stops = []
+        for f in self.focused:
+            if not stops or stops[-1].stop != f.stop:
+                stops.append(f)
+        return stops
+
+    def focus_now(self):
+        return self.stops()[-1] if self.focused else None
+
+
 # ---------------------------------------------------------------- reading
 
 def read(field):
@@ -200,26 +391,33 @@ def inside(inner, outer):
 
 def run(pid):
     app = None
+    pages = {}
     fields = {}
-    wanted = {"EditTastatur": "Zu codierende Nachricht",
-              "EditLampen": "Kodierte Nachricht",
-              "EditLampenKopie": "Zuletzt codierte Nachricht"}
+    wanted = {"EditTastatur": tr("Zu codierende Nachricht"),
+              "EditLampen": tr("Kodierte Nachricht"),
+              "EditLampenKopie": tr("Zuletzt codierte Nachricht")}
 
     def everything_there():
         nonlocal app
         app = find_application(pid)
         if app is None:
             return False
+        for page in PAGES:
+            pages[page] = find(app, tr(page), PAGE_ROLES)
+        if pages["Enigma ohne Steckbrett"] is None:
+            return False
+        # Looked for on their page: in English the rotor machine's coded
+        # message and the Rivest page's share their name.
         for key, name in wanted.items():
-            fields[key] = find(app, name, TEXT_ROLES)
+            fields[key] = find(pages["Enigma ohne Steckbrett"], name, TEXT_ROLES)
         return all(fields.values())
 
     if not wait_for(everything_there, START_TIMEOUT):
         if app is None:
             raise Setback("process %d never appeared on the accessibility bus" % pid)
-        missing = [wanted[k] for k, v in fields.items() if v is None]
-        raise Setback("the program is on the bus, but these fields are not (as text or entry): %r"
-                      % missing)
+        missing = ([tr(p) for p, v in pages.items() if v is None]
+                   + [wanted[k] for k, v in fields.items() if v is None])
+        raise Setback("the program is on the bus, but these pages or fields are not: %r" % missing)
 
     tastatur, lampen, kopie = fields["EditTastatur"], fields["EditLampen"], fields["EditLampenKopie"]
     names = {f: f.name for f in fields.values()}
@@ -229,8 +427,8 @@ def run(pid):
         say("window:  %s %r" % (window.getRoleName(), window.name))
     # A screen reader reads a frame's title when the window comes forward.
     check(window is not None and window.getRole() == pyatspi.ROLE_FRAME
-          and window.name == "Enigma und Rivest-Schema",
-          "the main window is not a frame named 'Enigma und Rivest-Schema'")
+          and window.name == tr("Enigma und Rivest-Schema"),
+          "the main window is not a frame named %r" % tr("Enigma und Rivest-Schema"))
 
     say()
     say("The fields, by their names:")
@@ -245,9 +443,9 @@ def run(pid):
         content = field.queryText().getText(0, -1)
         check(content == "", "%r should be empty in a fresh program, reads %r" % (name, content))
 
-    button = find(app, NEW_MESSAGE_BUTTON, (pyatspi.ROLE_PUSH_BUTTON,))
+    button = find(app, tr(NEW_MESSAGE_BUTTON), (pyatspi.ROLE_PUSH_BUTTON,))
     if button is None:
-        raise Setback("no push button %r on the bus" % NEW_MESSAGE_BUTTON)
+        raise Setback("no push button %r on the bus" % tr(NEW_MESSAGE_BUTTON))
 
     ear = Ear(names)
 
@@ -361,11 +559,249 @@ def run(pid):
     check((0, len(CODED), CODED) in inserted,
           "%r: no insertion of %r at 0 heard (heard %r)" % (kopie.name, CODED, inserted))
 
+    # -- by keys alone, from the coded message, which has the focus since the click
+    listener = Listener(probe=tastatur)
+    listener.seed(lampen)
+    by_keys_alone(listener, pages, x_window)
+
+
+# ---------------------------------------------------------------- by keys alone
+
+def matches(stop, expected):
+    name, roles = expected
+    return stop.name == tr(name) and (roles is None or stop.role in roles)
+
+
+def spell(expected):
+    name, roles = expected
+    if roles is None:
+        return repr(tr(name))
+    return "%r (%s)" % (tr(name), " or ".join(Atspi.role_get_name(r) for r in roles))
+
+
+def walk(listener, key, expected, title):
+    """Presses key once for each expected stop and checks, over the bus,
+    that the focus came to these stops in this order, one stop a press."""
+    say()
+    say(title + ":")
+    start = len(listener.stops())
+    for n in range(len(expected)):
+        before = len(listener.stops())
+        xdotool("key", key)
+        if not wait_for(lambda: len(listener.stops()) > before, EVENT_TIMEOUT):
+            say("  %-10s the focus stayed on %r" % (key, listener.focus_now()))
+            break
+    listener.settle()
+    heard = listener.stops()[start:]
+    for n in range(max(len(heard), len(expected))):
+        got = heard[n] if n < len(heard) else None
+        want = expected[n] if n < len(expected) else None
+        line = "  %-10s %-60s" % (key, got if got is not None else "-")
+        if got is None or want is None or not matches(got, want):
+            line += " !! expected %s" % (spell(want) if want is not None else "nothing")
+        say(line)
+    ok = len(heard) == len(expected) and all(matches(g, w) for g, w in zip(heard, expected))
+    return check(ok, "%s: the focus went to %r, expected %s"
+                 % (title, heard, "[" + ", ".join(spell(w) for w in expected) + "]"))
+
+
+class Lost(Exception):
+    """A key press did nothing the bus could show: the steps after it
+    depend on it, so they are not tried."""
+
+
+def turn_page(listener, page):
+    """Ctrl+Tab shows the next page, and the focus lands on the tab bar,
+    which names that page; nothing else takes the focus on the way."""
+    say()
+    say("Ctrl+Tab to the page %r:" % tr(page))
+    raw = len(listener.focused)
+    start = len(listener.stops())
+    holder = listener.focus_now()
+    xdotool("key", "ctrl+Tab")
+    arrived = wait_for(lambda: any(matches(f, (page, TAB_BAR)) for f in listener.stops()[start:]),
+                       EVENT_TIMEOUT)
+    listener.settle()
+    for f in listener.focused[raw:]:
+        say("  focused    %r" % f)
+    heard = listener.stops()[start:]
+    check(len(heard) == 1 and matches(heard[0], (page, TAB_BAR)),
+          "Ctrl+Tab to %r: the focus went to %r, expected the tab bar %s"
+          % (tr(page), heard, spell((page, TAB_BAR))))
+    # Qt reports the control that lets the focus go as focused once more; a
+    # screen reader that already reads it takes that for no change. Any
+    # other object would be read out before the page's name.
+    again = [f for f in listener.focused[raw:] if holder is not None and f.stop == holder.stop]
+    if again:
+        say("  (the focus was reported again on %r, which had it, before the tab bar)" % holder)
+    others = [f for f in listener.focused[raw:]
+              if not matches(f, (page, TAB_BAR)) and f not in again]
+    check(not others, "Ctrl+Tab to %r: besides the tab bar, the bus reported the focus on %r"
+          % (tr(page), others))
+    if not arrived:
+        raise Lost("Ctrl+Tab did not bring the focus to the tab bar of %r" % tr(page))
+
+
+def focus_order(listener):
+    """Tab once round each page's whole cycle from the tab bar, then
+    Shift+Tab a few stops back across the toolbar and Tab forward again."""
+    # The rotor page shows: Ctrl+Tab turns to the Rivest page, then back.
+    for page in ("Rivest-Schema", "Enigma ohne Steckbrett"):
+        turn_page(listener, page)
+        cycle = tab_cycle(page)
+        walk(listener, "Tab", cycle[1:] + cycle[:1],
+             "Tab round the page %r from its tab bar" % tr(page))
+        if not matches(listener.focus_now(), cycle[0]):
+            # Where the steps back would start from is not known.
+            say("  (Shift+Tab left out: Tab round the page did not end on the tab bar)")
+            continue
+        back = [cycle[-n] for n in range(1, STEPS_BACK + 1)]
+        walk(listener, "shift+Tab", back, "Shift+Tab back from the tab bar")
+        walk(listener, "Tab", back[-2::-1] + cycle[:1], "Tab forward again to the tab bar")
+
+
+def announce(listener, keys, done, expected, title, keeps_focus=True):
+    """Presses keys (xdotool's arguments, one call each), waits until done()
+    shows the program has acted, and checks that it showed exactly one
+    notification, with the expected text (or what expected() returns, read
+    then), and that the focus stayed where it was.
+
+    The program tells a result after it has shown it, and answers the bus
+    in order: once done() holds and the program has answered once more,
+    every notification of the keys is here, so none is waited for."""
+    said = len(listener.said)
+    raw = len(listener.focused)
+    holder = listener.focus_now()
+    for k in keys:
+        xdotool(*k)
+    if not wait_for(done, EVENT_TIMEOUT):
+        raise Lost("%s: the program showed no result of the key(s) on the bus" % title)
+    listener.settle()
+    text = expected() if callable(expected) else expected
+    heard = listener.said[said:]
+    say("  %-10s told %s" % (title, ", ".join(repr(h) for h in heard) or "nothing"))
+    check(heard == [text], "%s: the notifications shown were %r, expected one, %r" % (title, heard, text))
+    if keeps_focus and holder is not None:
+        moved = listener.focused[raw:]
+        check(not moved and holder.source.getState().contains(pyatspi.STATE_FOCUSED),
+              "%s: the focus was on %r, afterwards the bus reported it on %r"
+              % (title, holder, moved or "nothing (%r lost it)" % holder))
+
+
+class Fields:
+    """A page's text fields by name, read over the bus."""
+
+    def __init__(self, page):
+        self.page = page
+        self.found = {}
+
+    def __call__(self, name):
+        if name not in self.found:
+            self.found[name] = find(self.page, tr(name), TEXT_ROLES)
+            if self.found[name] is None:
+                raise Setback("no field %r on its page" % tr(name))
+        return self.found[name].queryText().getText(0, -1)
+
+
+def spoken_results(listener, pages, x_window):
+    """Each result by keys alone, told once as a notification."""
+    enigma, rivest = Fields(pages["Enigma ohne Steckbrett"]), Fields(pages["Rivest-Schema"])
+    say()
+    say("Typing %s on the rotor page, one key at a time:" % TYPED)
+    # The lamp field is empty since the new message.
+    for n, (letter, lamp) in enumerate(zip(TYPED, CODED), 1):
+        announce(listener, [("type", letter)], lambda n=n: len(enigma("Kodierte Nachricht")) == n,
+                 tr("Lampe %1", lamp), letter)
+
+    start = enigma("Walzenausgangsstellung der aktuellen Nachricht")
+    check(len(start) == 3 and start.isalpha() and start.isupper(),
+          "the start position reads %r, not three capitals" % start)
+    announce(listener, [("key", "alt+a")], lambda: enigma("Zu codierende Nachricht") == "",
+             tr("Ausgangsstellung %1, neue Nachricht", start), "Alt+A")
+
+    # Alt+N asks for a start position in a dialog with ABC offered; Enter
+    # takes it, and the focus returns to where it was.
+    say()
+    say("Alt+N, then Enter in the dialog:")
+    holder = listener.focus_now()
+    asked = len(listener.stops())
+    xdotool("key", "alt+n")
+    prompt = ("Anfangskonstellation der Walzen festlegen", FIELD)
+    if not wait_for(lambda: any(matches(f, prompt) for f in listener.stops()[asked:]), EVENT_TIMEOUT):
+        raise Lost("Alt+N: no field %s took the focus (the focus went to %r)"
+                   % (spell(prompt), listener.stops()[asked:]))
+    field = listener.focus_now().source
+    content, _, _, selections = report(field.name, field)
+    check(content == "ABC" and selections == [(0, 3)],
+          "Alt+N: the dialog's field reads %r with the selections %r, expected 'ABC' selected"
+          % (content, selections))
+    announce(listener, [("key", "Return")],
+             lambda: (enigma("Walzenausgangsstellung der aktuellen Nachricht") == "ABC"
+                      and not field.getState().contains(pyatspi.STATE_SHOWING)),
+             tr("Ausgangsstellung %1, neue Nachricht", "ABC"), "Enter", keeps_focus=False)
+    # Without a window manager, the keyboard focus stays with no window of
+    # the program once the dialog is gone; a window manager hands it back
+    # to the main window, as this does.
+    xdotool("windowfocus", "--sync", x_window)
+    wait_for(lambda: listener.focus_now().stop == holder.stop, EVENT_TIMEOUT)
+    check(listener.focus_now().stop == holder.stop,
+          "Alt+N, Enter: the focus did not return to %r, the bus reported it on %r since Alt+N"
+          % (holder, listener.stops()[asked:]))
+    say("  focus back on %r" % listener.focus_now())
+
+    turn_page(listener, "Rivest-Schema")
+    say()
+    say("The Rivest page's commands:")
+    keys = ("Geheimer Schlüssel p", "Geheimer Schlüssel q", "Geheimer Schlüssel t",
+            "Öffentlicher Schlüssel s", "Öffentlicher Schlüssel m")
+
+    def key_pair():
+        values = [rivest(n) for n in keys]
+        say("  read       p, q, t, s, m: %s" % ", ".join(values))
+        check(all(v.isdigit() for v in values), "after Alt+S the key fields read %r, not numbers" % values)
+        return tr("Schlüssel: p %1, q %2, t %3, s %4, m %5", *values)
+
+    # The key fields are empty until the first key pair.
+    announce(listener, [("key", "alt+s")], lambda: all(rivest(n) for n in keys), key_pair, "Alt+S")
+    message_at = PAGE_STOPS["Rivest-Schema"].index(("Nachricht", FIELD))
+    if not walk(listener, "Tab", PAGE_STOPS["Rivest-Schema"][:message_at + 1],
+                "Tab from the tab bar to the field %r" % tr("Nachricht")):
+        raise Lost("the message field could not be reached by Tab")
+    said = len(listener.said)
+    xdotool("type", "--delay", "20", "Hallo")
+    if not wait_for(lambda: rivest("Nachricht") == "Hallo", EVENT_TIMEOUT):
+        raise Lost("typing Hallo into %r gave %r" % (tr("Nachricht"), rivest("Nachricht")))
+    listener.settle()
+    say("  typed      Hallo, told %s" % (", ".join(repr(h) for h in listener.said[said:]) or "nothing"))
+    check(listener.said[said:] == [], "typing into %r told %r, expected nothing"
+          % (tr("Nachricht"), listener.said[said:]))
+
+    def code():
+        return tr("Codierte Nachricht: %1", rivest("Codierte Nachricht").strip())
+
+    announce(listener, [("key", "alt+c")], lambda: rivest("Codierte Nachricht").strip() != "", code, "Alt+C")
+    announce(listener, [("key", "alt+d")], lambda: rivest("Decodierte Nachricht") != "",
+             tr("Decodierte Nachricht: %1", "Hallo"), "Alt+D")
+    decoded = rivest("Decodierte Nachricht")
+    check(decoded == "Hallo", "%r reads %r after Alt+D" % (tr("Decodierte Nachricht"), decoded))
+
+
+def by_keys_alone(listener, pages, x_window):
+    for part in (lambda: focus_order(listener), lambda: spoken_results(listener, pages, x_window)):
+        try:
+            part()
+        except Lost as lost:
+            check(False, "%s; the steps after it were left out" % lost)
+
 
 def main():
-    if len(sys.argv) != 2 or not sys.argv[1].isdigit():
-        print("usage: bus_check.py PID", file=sys.stderr)
+    global language
+    arguments = sys.argv[1:]
+    if (len(arguments) not in (1, 2) or not arguments[0].isdigit()
+            or (len(arguments) == 2 and arguments[1] not in LANGUAGES)):
+        print("usage: bus_check.py PID [%s]" % "|".join(LANGUAGES), file=sys.stderr)
         return 2
+    language = arguments[1] if len(arguments) == 2 else "de"
     try:
         run(int(sys.argv[1]))
     except Setback as setback:
