@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -126,31 +127,53 @@ public:
         endOffset = endOffset < 0 ? n : std::clamp(endOffset, startOffset, n);
         return field()->text().mid(startOffset, endOffset - startOffset);
     }
+    // Text by character, word, sentence and line: Qt's own search over the
+    // text, as a line edit answers, once the caret (-2) is put in for it.
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
                              int* endOffset) const override
     {
-        int s = 0, e = 0;
-        if (!unitAt(offset, type, s, e) || s == 0)
-            return noText(startOffset, endOffset);
-        unitAt(s - 1, type, s, e);
-        return unitText(s, e, startOffset, endOffset);
+        return QAccessibleTextInterface::textBeforeOffset(atCaret(offset), type, startOffset, endOffset);
     }
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
                             int* endOffset) const override
     {
-        int s = 0, e = 0;
-        if (!unitAt(offset, type, s, e) || e >= characterCount())
-            return noText(startOffset, endOffset);
-        unitAt(e, type, s, e);
-        return unitText(s, e, startOffset, endOffset);
+        return QAccessibleTextInterface::textAfterOffset(atCaret(offset), type, startOffset, endOffset);
     }
     QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
                          int* endOffset) const override
     {
-        int s = 0, e = 0;
-        if (!unitAt(offset, type, s, e))
-            return noText(startOffset, endOffset);
-        return unitText(s, e, startOffset, endOffset);
+        offset = atCaret(offset);
+        const QString& content = field()->text();
+        const int n = int(content.size());
+        if (offset == -1)
+            offset = n;
+        // Qt 6.4's search for the word or sentence at an offset never comes
+        // back when it starts outside the text: at the end of a text that
+        // ends in a word or sentence, and at the start of one that starts
+        // between words. There the field answers itself, as the search would
+        // if it came back: nothing after the end, as there is no character
+        // there either, and the run before the first word.
+        if ((type == QAccessible::WordBoundary || type == QAccessible::SentenceBoundary) && n > 0 &&
+            (offset == 0 || offset == n)) {
+            QTextBoundaryFinder finder(type == QAccessible::WordBoundary ? QTextBoundaryFinder::Word
+                                                                         : QTextBoundaryFinder::Sentence,
+                                       content);
+            finder.setPosition(offset);
+            const auto item = QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem;
+            const bool atItem = finder.boundaryReasons() & item;
+            if (offset == n && atItem) {
+                *startOffset = *endOffset = -1;
+                return {};
+            }
+            if (offset == 0 && !atItem) {
+                while (finder.toNextBoundary() < n && !(finder.boundaryReasons() & item)) {
+                }
+                *startOffset = 0;
+                *endOffset = int(finder.position());
+                return content.left(*endOffset);
+            }
+        }
+        return QAccessibleTextInterface::textAtOffset(offset, type, startOffset, endOffset);
     }
     int characterCount() const override { return int(field()->text().size()); }
     QRect characterRect(int offset) const override
@@ -189,45 +212,8 @@ public:
 private:
     TTextField* field() const { return static_cast<TTextField*>(widget()); }
 
-    // The unit of the kind given that holds offset, as [start, end).
-    bool unitAt(int offset, QAccessible::TextBoundaryType type, int& start, int& end) const
-    {
-        const int n = characterCount();
-        if (offset == -2) // the caret, as screen readers ask for it
-            offset = cursorPosition();
-        if (offset < 0 || offset > n)
-            return false;
-        switch (type) {
-        case QAccessible::CharBoundary:
-            if (offset == n)
-                return false;
-            start = offset;
-            end = offset + 1;
-            if (field()->text()[offset].isHighSurrogate() && end < n)
-                ++end;
-            return true;
-        case QAccessible::WordBoundary:
-            if (offset == n && offset > 0 && !IsWordCharacter(field()->text()[offset - 1]))
-                return false;
-            WordBounds(field()->text(), offset, start, end);
-            return end > start;
-        default: // sentence, paragraph, line, no boundary: the one line
-            start = 0;
-            end = n;
-            return n > 0;
-        }
-    }
-    QString unitText(int s, int e, int* startOffset, int* endOffset) const
-    {
-        *startOffset = s;
-        *endOffset = e;
-        return field()->text().mid(s, e - s);
-    }
-    static QString noText(int* startOffset, int* endOffset)
-    {
-        *startOffset = *endOffset = -1;
-        return {};
-    }
+    // Screen readers ask for the text at the caret as offset -2.
+    int atCaret(int offset) const { return offset == -2 ? cursorPosition() : offset; }
 };
 
 QAccessibleInterface* TextFieldAccessibleFactory(const QString&, QObject* object)
