@@ -568,6 +568,77 @@ private slots:
             QCOMPARE(s, -1);
         }
     }
+
+    // The caret steps over a whole character, whatever number of code units
+    // it takes; it never stands between the two halves of a surrogate pair.
+    void caretStepsOverWholeCharacters_data()
+    {
+        QTest::addColumn<QString>("character");
+        QTest::newRow("letter outside the basic plane") << QString::fromUcs4(U"\U0001D400");
+        QTest::newRow("emoji") << QString::fromUcs4(U"\U0001F600");
+        QTest::newRow("flag of two regional indicators") << QString::fromUcs4(U"\U0001F1E9\U0001F1EA");
+        QTest::newRow("letter with a combining accent") << QStringLiteral("e\u0301");
+    }
+
+    void caretStepsOverWholeCharacters()
+    {
+        QFETCH(QString, character);
+        const QString message = "A" + character + "B";
+        const int start = 1;
+        const int end = 1 + int(character.size());
+        auto form = ShownMainWindow();
+        tk::TTextField* field = form->EditLampenKopie;
+        field->setText(message);
+        field->setFocus();
+
+        field->setCursorPosition(start);
+        Key(field, Qt::Key_Right);
+        QCOMPARE(field->cursorPosition(), end);
+        Key(field, Qt::Key_Left);
+        QCOMPARE(field->cursorPosition(), start);
+        Key(field, Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(field->selectedText(), character);
+        field->setCursorPosition(end);
+        Key(field, Qt::Key_Left, Qt::ShiftModifier);
+        QCOMPARE(field->selectedText(), character);
+        QCOMPARE(field->cursorPosition(), start);
+
+        // The caret takes the steps a line edit's caret takes, both ways.
+        QLineEdit lineEdit(message, form.get());
+        lineEdit.show();
+        lineEdit.setFocus();
+        lineEdit.setCursorPosition(0);
+        field->setFocus();
+        field->setCursorPosition(0);
+        for (Qt::Key key : {Qt::Key_Right, Qt::Key_Left}) {
+            QList<int> ours, theirs;
+            for (int k = 0; k < 4; ++k) {
+                Key(field, key);
+                QTest::keyClick(&lineEdit, key);
+                ours << field->cursorPosition();
+                theirs << lineEdit.cursorPosition();
+            }
+            QCOMPARE(ours, theirs);
+        }
+
+        // A screen reader asking for the character there hears all of it,
+        // and the places it gives the caret inside it are taken as the
+        // character's edge.
+        QAccessibleTextInterface* text = TextInterfaceOf(field);
+        int s = -5, e = -5;
+        QCOMPARE(text->textAtOffset(start, QAccessible::CharBoundary, &s, &e), character);
+        QCOMPARE(s, start);
+        QCOMPARE(e, end);
+        const auto outside = [&](int position) { return position <= start || position >= end; };
+        for (int inside = start + 1; inside < end; ++inside) {
+            text->setCursorPosition(inside);
+            QVERIFY2(outside(field->cursorPosition()), qPrintable(QString::number(field->cursorPosition())));
+            text->setSelection(0, inside, int(message.size()));
+            QVERIFY(outside(field->selectionStart()));
+            text->setSelection(0, 0, inside);
+            QVERIFY(outside(field->selectionEnd()));
+        }
+    }
 };
 
 UI_TEST_MAIN(MessageFieldTest)

@@ -285,10 +285,10 @@ void TTextField::setCursorPosition(int position)
 
 void TTextField::setSelection(int start, int end)
 {
-    const int n = int(text_.size());
     const int oldCaret = caret_, oldAnchor = anchor_;
-    anchor_ = std::clamp(start, 0, n);
-    caret_ = std::clamp(end, 0, n);
+    // An end inside a character takes in the whole character.
+    anchor_ = caretPlaceAt(start, start > end);
+    caret_ = caretPlaceAt(end, end > start);
     ensureCaretVisible();
     update();
     announceCaret(oldCaret, oldAnchor);
@@ -373,14 +373,14 @@ int TTextField::positionAt(int x) const
         return 0;
     const QRect area = textArea();
     if (x < area.left())
-        return std::max(0, scrollPx_ > 0 ? scrollChar_ : scrollChar_ - 1);
+        return scrollPx_ > 0 ? scrollChar_ : previousCaretPlace(scrollChar_);
     const int count = windowLength(scrollChar_);
     QTextLayout layout;
     layOut(layout, scrollChar_, count);
     const QTextLine line = layout.lineAt(0);
     if (x > area.right()) {
         const int p = line.xToCursor(area.right() - area.left() + scrollPx_, QTextLine::CursorBetweenCharacters);
-        return std::min(n, scrollChar_ + p + 1);
+        return nextCaretPlace(std::min(n, scrollChar_ + p));
     }
     const int p = line.xToCursor(x - area.left() + scrollPx_, QTextLine::CursorBetweenCharacters);
     return std::min(n, scrollChar_ + p);
@@ -402,9 +402,14 @@ void TTextField::alignRightAt(int position)
         return;
     }
     const qreal left = width - room;
+    // The view starts at a character's start, never inside one.
     int k = 0;
-    while (k < count && line.cursorToX(k + 1) <= left)
-        ++k;
+    while (k < count) {
+        const int next = layout.nextCursorPosition(k);
+        if (line.cursorToX(next) > left)
+            break;
+        k = next;
+    }
     scrollChar_ = from + k;
     scrollPx_ = left - line.cursorToX(k);
 }
@@ -447,12 +452,69 @@ void TTextField::wordAt(int position, int& start, int& end) const
 void TTextField::moveCaret(int position, bool keepAnchor)
 {
     const int oldCaret = caret_, oldAnchor = anchor_;
-    caret_ = std::clamp(position, 0, int(text_.size()));
+    caret_ = caretPlaceAt(position, false);
     if (!keepAnchor)
         anchor_ = caret_;
     ensureCaretVisible();
     update();
     announceCaret(oldCaret, oldAnchor);
+}
+
+// A character may take several code units: a letter outside the basic plane
+// takes two, a letter with its accents one more for each accent, a flag
+// four. The caret stands only between characters, found by laying out a few
+// dozen code units around it for their character boundaries alone, never
+// the whole text.
+namespace {
+constexpr int kCharacterReach = 32;
+}
+
+int TTextField::nextCaretPlace(int position) const
+{
+    const int n = int(text_.size());
+    if (position >= n)
+        return n;
+    // The caret stands at a character's start, so the piece from there ends
+    // the character where the whole text would, unless the piece ends first.
+    for (int reach = kCharacterReach;; reach *= 2) {
+        const int to = std::min<qsizetype>(n, qsizetype(position) + reach);
+        const QTextLayout layout(text_.mid(position, to - position), font());
+        const int next = position + layout.nextCursorPosition(0);
+        if (next < to || to == n)
+            return next;
+    }
+}
+
+int TTextField::previousCaretPlace(int position) const
+{
+    if (position <= 0)
+        return 0;
+    for (int reach = kCharacterReach;; reach *= 2) {
+        const int from = std::max(0, position - reach);
+        const QTextLayout layout(text_.mid(from, position - from), font());
+        const int previous = from + layout.previousCursorPosition(position - from);
+        if (previous > from || from == 0)
+            return previous;
+    }
+}
+
+int TTextField::caretPlaceAt(int position, bool after) const
+{
+    const int n = int(text_.size());
+    position = std::clamp(position, 0, n);
+    if (position == 0 || position == n)
+        return position;
+    for (int reach = kCharacterReach;; reach *= 2) {
+        const int from = std::max(0, position - reach);
+        const int to = std::min<qsizetype>(n, qsizetype(position) + reach);
+        const QTextLayout layout(text_.mid(from, to - from), font());
+        if (layout.isValidCursorPosition(position - from))
+            return position;
+        const int place = from + (after ? layout.nextCursorPosition(position - from)
+                                        : layout.previousCursorPosition(position - from));
+        if (after ? place < to || to == n : place > from || from == 0)
+            return place;
+    }
 }
 
 void TTextField::announceCaret(int oldCaret, int oldAnchor)
@@ -540,32 +602,48 @@ void TTextField::keyPressEvent(QKeyEvent* event)
         selectAll();
         return;
     }
+    // The next and previous character are looked up only for the keys that
+    // go there.
+    enum class Target { NextCharacter, PreviousCharacter, Start, End };
     struct Move {
         QKeySequence::StandardKey key;
         bool select;
-        int target;
+        Target target;
     };
     const Move moves[] = {
-        {QKeySequence::MoveToNextChar, false, caret_ + 1},
-        {QKeySequence::MoveToPreviousChar, false, caret_ - 1},
-        {QKeySequence::SelectNextChar, true, caret_ + 1},
-        {QKeySequence::SelectPreviousChar, true, caret_ - 1},
-        {QKeySequence::MoveToStartOfLine, false, 0},
-        {QKeySequence::MoveToStartOfBlock, false, 0},
-        {QKeySequence::MoveToStartOfDocument, false, 0},
-        {QKeySequence::SelectStartOfLine, true, 0},
-        {QKeySequence::SelectStartOfBlock, true, 0},
-        {QKeySequence::SelectStartOfDocument, true, 0},
-        {QKeySequence::MoveToEndOfLine, false, n},
-        {QKeySequence::MoveToEndOfBlock, false, n},
-        {QKeySequence::MoveToEndOfDocument, false, n},
-        {QKeySequence::SelectEndOfLine, true, n},
-        {QKeySequence::SelectEndOfBlock, true, n},
-        {QKeySequence::SelectEndOfDocument, true, n},
+        {QKeySequence::MoveToNextChar, false, Target::NextCharacter},
+        {QKeySequence::MoveToPreviousChar, false, Target::PreviousCharacter},
+        {QKeySequence::SelectNextChar, true, Target::NextCharacter},
+        {QKeySequence::SelectPreviousChar, true, Target::PreviousCharacter},
+        {QKeySequence::MoveToStartOfLine, false, Target::Start},
+        {QKeySequence::MoveToStartOfBlock, false, Target::Start},
+        {QKeySequence::MoveToStartOfDocument, false, Target::Start},
+        {QKeySequence::SelectStartOfLine, true, Target::Start},
+        {QKeySequence::SelectStartOfBlock, true, Target::Start},
+        {QKeySequence::SelectStartOfDocument, true, Target::Start},
+        {QKeySequence::MoveToEndOfLine, false, Target::End},
+        {QKeySequence::MoveToEndOfBlock, false, Target::End},
+        {QKeySequence::MoveToEndOfDocument, false, Target::End},
+        {QKeySequence::SelectEndOfLine, true, Target::End},
+        {QKeySequence::SelectEndOfBlock, true, Target::End},
+        {QKeySequence::SelectEndOfDocument, true, Target::End},
     };
     for (const Move& move : moves) {
         if (event->matches(move.key)) {
-            moveCaret(move.target, move.select);
+            switch (move.target) {
+            case Target::NextCharacter:
+                moveCaret(nextCaretPlace(caret_), move.select);
+                break;
+            case Target::PreviousCharacter:
+                moveCaret(previousCaretPlace(caret_), move.select);
+                break;
+            case Target::Start:
+                moveCaret(0, move.select);
+                break;
+            case Target::End:
+                moveCaret(n, move.select);
+                break;
+            }
             return;
         }
     }
