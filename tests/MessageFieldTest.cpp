@@ -2,6 +2,7 @@
 // caret, selection and scrolling of a long text, what the keys and the mouse
 // do, and Qt's text interface with its events.
 #include "UiTestSupport.h"
+#include "Zoom.h"
 
 #include <QAccessible>
 #include <QAccessibleTextInterface>
@@ -10,6 +11,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScopeGuard>
+#include <QStyle>
 #include <QTextBoundaryFinder>
 #include <QTimer>
 
@@ -637,6 +640,43 @@ private slots:
             QVERIFY(outside(field->selectionStart()));
             text->setSelection(0, 0, inside);
             QVERIFY(outside(field->selectionEnd()));
+        }
+    }
+
+    // The caret is as wide as the style makes a text cursor, and so grows
+    // with the zoom: as painted and as cursorRect() gives it.
+    void caretIsAsWideAsTheStyleSays_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::newRow("100 %") << 100;
+        QTest::newRow("200 %") << 200;
+    }
+
+    void caretIsAsWideAsTheStyleSays()
+    {
+        QFETCH(int, percent);
+        auto form = ShownMainWindow();
+        tk::SetZoom(percent);
+        const auto back = qScopeGuard([] { tk::SetZoom(100); });
+        QApplication::processEvents();
+        tk::TTextField* field = form->EditLampenKopie;
+        field->clear();
+        field->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(field->hasFocus());
+        const int width = field->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, field);
+        // The style's caret grows with the zoom; else this would prove little.
+        QVERIFY(width >= percent / 100);
+
+        const QRect caret = field->cursorRect();
+        QCOMPARE(caret.width(), width);
+        // On an empty field the caret is all there is in its row.
+        const QImage seen = field->grab().toImage();
+        const QColor ink = field->palette().color(QPalette::Text);
+        const int y = caret.center().y();
+        for (int x = caret.left() - 2; x <= caret.right() + 2; ++x) {
+            const bool painted = QColor(seen.pixel(x, y)) == ink;
+            QVERIFY2(painted == caret.contains(x, y), qPrintable(QString::number(x)));
         }
     }
 };

@@ -311,6 +311,11 @@ QRect TTextField::textArea() const
     return style()->subElementRect(QStyle::SE_LineEditContents, &frame, this).adjusted(2, 1, -2, -1);
 }
 
+int TTextField::caretWidth() const
+{
+    return std::max(1, style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this));
+}
+
 int TTextField::windowLength(int from) const
 {
     return std::min<int>(int(text_.size()) - from, textArea().width() / 2 + 8);
@@ -363,7 +368,7 @@ QRect TTextField::cursorRect() const
     const QRect area = textArea();
     if (!placeX(caret_, x) || x < area.left() - 0.5 || x > area.right() + 0.5)
         return {};
-    return QRect(int(std::lround(x)), area.top(), 1, area.height());
+    return QRect(int(std::lround(x)), area.top(), caretWidth(), area.height());
 }
 
 int TTextField::positionAt(int x) const
@@ -389,7 +394,7 @@ int TTextField::positionAt(int x) const
 void TTextField::alignRightAt(int position)
 {
     const QRect area = textArea();
-    const qreal room = area.width() - 1; // one pixel for the caret
+    const qreal room = area.width() - caretWidth(); // room for the caret
     const int from = std::max(0, position - (area.width() / 2 + 8));
     const int count = position - from;
     QTextLayout layout;
@@ -436,7 +441,7 @@ void TTextField::ensureCaretVisible()
         if (rest <= area.width() / 2 + 8) {
             QTextLayout layout;
             layOut(layout, scrollChar_, rest);
-            if (layout.lineAt(0).cursorToX(rest) - scrollPx_ < area.width() - 1)
+            if (layout.lineAt(0).cursorToX(rest) - scrollPx_ < area.width() - caretWidth())
                 alignRightAt(int(text_.size()));
         }
     }
@@ -588,7 +593,7 @@ void TTextField::paintEvent(QPaintEvent*)
     }
     qreal x = 0;
     if (hasFocus() && placeX(caret_, x))
-        painter.fillRect(QRectF(std::round(x), top, 1, fm.height()), palette().color(QPalette::Text));
+        painter.fillRect(QRectF(std::round(x), top, caretWidth(), fm.height()), palette().color(QPalette::Text));
 }
 
 void TTextField::keyPressEvent(QKeyEvent* event)

@@ -90,6 +90,8 @@ private:
     // it lies beyond the laid-out window.
     bool placeX(int position, qreal& x) const;
 
+    // The caret's width: the style's text cursor, which grows with the zoom.
+    int caretWidth() const;
     // Where the caret goes from `position` one character on or back.
     int nextCaretPlace(int position) const;
     int previousCaretPlace(int position) const;
