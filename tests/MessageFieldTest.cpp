@@ -679,6 +679,26 @@ private slots:
             QVERIFY2(painted == caret.contains(x, y), qPrintable(QString::number(x)));
         }
     }
+
+    // The field is a stop of the Tab key, read-only as it is: Tab and
+    // Shift+Tab come to it and go on from it.
+    void tabComesToTheFieldAndGoesOn()
+    {
+        auto form = ShownMainWindow();
+        for (tk::TTextField* field : {form->EditTastatur, form->EditLampen, form->EditLampenKopie}) {
+            field->setText(QStringLiteral("PXSUM"));
+            field->setFocus();
+            QVERIFY(field->hasFocus());
+            QTest::keyClick(field, Qt::Key_Tab);
+            QWidget* next = QApplication::focusWidget();
+            QVERIFY(next && next != field);
+            QTest::keyClick(next, Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget(), field);
+            QTest::keyClick(field, Qt::Key_Backtab, Qt::ShiftModifier);
+            QVERIFY(QApplication::focusWidget() != field);
+            QCOMPARE(field->text(), QStringLiteral("PXSUM"));
+        }
+    }
 };
 
 UI_TEST_MAIN(MessageFieldTest)

@@ -234,7 +234,9 @@ TTextField::TTextField(QWidget* parent) : QWidget(parent)
         return true;
     }();
     Q_UNUSED(factoryInstalled);
-    setFocusPolicy(Qt::ClickFocus);
+    // A stop of the Tab key, read-only as it is: the keyboard alone reaches
+    // the message to read it.
+    setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setBackgroundRole(QPalette::Base);
     setCursor(Qt::IBeamCursor);

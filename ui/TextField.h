@@ -3,14 +3,15 @@
 // A read-only single-line field for texts that grow a letter at a time to any
 // length: the rotor page's message fields.
 //
-// It reads like a read-only line edit: a caret when focused, placed by a
-// click and moved by the arrow keys (a whole character at a time, however
-// many code units it takes), Home and End; Shift, a mouse drag, a double
-// click (the word) and Ctrl+A select; Ctrl+C and the context menu copy the
-// selection; the view scrolls to keep the caret in sight. Unlike a line
-// edit it never lays out its whole text: it remembers which character the
-// view starts with and lays out only the few dozen that fit, so a key press
-// costs the same at a hundred thousand letters as at ten.
+// It reads like a read-only line edit: a stop of the Tab key, with a caret
+// when focused, placed by a click and moved by the arrow keys (a whole
+// character at a time, however many code units it takes), Home and End;
+// Shift, a mouse drag, a double click (the word) and Ctrl+A select; Ctrl+C
+// and the context menu copy the selection; the view scrolls to keep the
+// caret in sight. Unlike a line edit it never lays out its whole text: it
+// remembers which character the view starts with and lays out only the few
+// dozen that fit, so a key press costs the same at a hundred thousand
+// letters as at ten.
 //
 // Screen readers read it through Qt's text interface (text, caret,
 // selection, text by character, word and line, character rectangles) and
