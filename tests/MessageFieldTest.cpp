@@ -2,13 +2,18 @@
 // caret, selection and scrolling of a long text, what the keys and the mouse
 // do, and Qt's text interface with its events.
 #include "UiTestSupport.h"
+#include "Zoom.h"
 
 #include <QAccessible>
 #include <QAccessibleTextInterface>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QTextBoundaryFinder>
 #include <QTimer>
 
 namespace {
@@ -40,6 +45,78 @@ void SendMouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button,
 {
     QMouseEvent event(type, QPointF(at), QPointF(w->mapToGlobal(at)), button, buttons, Qt::NoModifier);
     QApplication::sendEvent(w, &event);
+}
+
+QAccessibleTextInterface* TextInterfaceOf(QWidget* w)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+    if (!iface || !iface->textInterface())
+        qFatal("%s has no text interface", qPrintable(w->objectName()));
+    return iface->textInterface();
+}
+
+// The three questions a screen reader asks about the text around an offset.
+enum class Around { Before, At, After };
+
+// One answer as "text@start-end", so that answers compare as strings.
+QString Answer(QAccessibleTextInterface* text, Around around, int offset, QAccessible::TextBoundaryType type)
+{
+    int s = -5, e = -5;
+    QString unit;
+    switch (around) {
+    case Around::Before:
+        unit = text->textBeforeOffset(offset, type, &s, &e);
+        break;
+    case Around::At:
+        unit = text->textAtOffset(offset, type, &s, &e);
+        break;
+    case Around::After:
+        unit = text->textAfterOffset(offset, type, &s, &e);
+        break;
+    }
+    return QStringLiteral("%1@%2-%3").arg(unit).arg(s).arg(e);
+}
+
+// Where Qt 6.4's own search for the word or sentence at an offset never
+// comes back, as it starts outside the text: at the end of a text that ends
+// in a word or sentence, and at the start of one that starts between words.
+// A line edit is not asked there.
+bool LineEditNeverAnswers(const QString& message, int caret, Around around, int offset,
+                          QAccessible::TextBoundaryType type)
+{
+    const int n = int(message.size());
+    if (offset == -2)
+        offset = caret;
+    if (offset == -1)
+        offset = n;
+    if (around != Around::At || n == 0 || (offset != 0 && offset != n) ||
+        (type != QAccessible::WordBoundary && type != QAccessible::SentenceBoundary))
+        return false;
+    QTextBoundaryFinder finder(
+        type == QAccessible::WordBoundary ? QTextBoundaryFinder::Word : QTextBoundaryFinder::Sentence, message);
+    finder.setPosition(offset);
+    const bool atItem = finder.boundaryReasons() & (QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem);
+    return offset == n ? atItem : !atItem;
+}
+
+// Reads a field unit by unit from its caret, as a screen reader does: asks
+// for the unit after (or before) the caret and puts the caret at its start.
+// Stops when there is none; a reader that gets stuck stops after more steps
+// than the text has characters.
+QStringList ReadFromCaret(QAccessibleTextInterface* text, Around direction, QAccessible::TextBoundaryType type)
+{
+    QStringList units;
+    for (int step = 0; step <= text->characterCount() + 1; ++step) {
+        int s = -5, e = -5;
+        const QString unit = direction == Around::After ? text->textAfterOffset(-2, type, &s, &e)
+                                                        : text->textBeforeOffset(-2, type, &s, &e);
+        if (s < 0)
+            return units;
+        units << unit;
+        text->setCursorPosition(s);
+    }
+    units << QStringLiteral("(stuck)");
+    return units;
 }
 
 // What a screen reader is told: the events a field sends, in order.
@@ -393,6 +470,234 @@ private slots:
 
         QAccessible::installUpdateHandler(previous);
         g_seen = nullptr;
+    }
+
+    // Every question about the text around an offset gets the answer a line
+    // edit holding the same text gives: at every offset, the caret (-2) and
+    // the end (-1) included, for every kind of unit.
+    void textQueriesAnswerAsALineEditDoes_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::newRow("words and spaces") << QStringLiteral("HALLO WELT ABC");
+        QTest::newRow("punctuation and two spaces") << QStringLiteral("HALLO,  WELT! ABC");
+        QTest::newRow("letter outside the basic plane") << "A" + QString::fromUcs4(U"\U0001D400") + "B CD";
+        QTest::newRow("one letter") << QStringLiteral("X");
+        QTest::newRow("empty") << QString();
+    }
+
+    void textQueriesAnswerAsALineEditDoes()
+    {
+        QFETCH(QString, message);
+        auto form = ShownMainWindow();
+        tk::TTextField* field = form->EditLampenKopie;
+        QLineEdit lineEdit(form.get());
+        lineEdit.setText(message);
+        field->setText(message);
+        QAccessibleTextInterface* ours = TextInterfaceOf(field);
+        QAccessibleTextInterface* theirs = TextInterfaceOf(&lineEdit);
+        const int n = int(message.size());
+        const QAccessible::TextBoundaryType types[] = {
+            QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+            QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary};
+        QStringList differences;
+        for (int caret : {0, n}) {
+            field->setCursorPosition(caret);
+            lineEdit.setCursorPosition(caret);
+            for (int offset = -2; offset <= n + 1; ++offset)
+                for (QAccessible::TextBoundaryType type : types)
+                    for (Around around : {Around::Before, Around::At, Around::After}) {
+                        const QString got = Answer(ours, around, offset, type);
+                        QString want;
+                        if (!LineEditNeverAnswers(message, caret, around, offset, type))
+                            want = Answer(theirs, around, offset, type);
+                        else if (offset == -1 || offset == n || (offset == -2 && caret == n))
+                            want = QStringLiteral("@-1--1"); // no word after the end, as no character
+                        else
+                            continue; // the start: see wordsAreReadOneAfterAnother
+                        if (got != want)
+                            differences << QStringLiteral("caret %1 offset %2 type %3 query %4: %5, not %6")
+                                               .arg(caret)
+                                               .arg(offset)
+                                               .arg(int(type))
+                                               .arg(int(around))
+                                               .arg(got, want);
+                    }
+        }
+        QVERIFY2(differences.isEmpty(), qPrintable(differences.mid(0, 5).join('\n')));
+    }
+
+    // A screen reader reading word by word from the caret reaches every word
+    // in order and comes to an end, forwards from the start and backwards
+    // from the end.
+    void wordsAreReadOneAfterAnother_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("units");
+        QTest::newRow("words and spaces") << QStringLiteral("HALLO WELT ABC")
+                                          << QStringList{"HALLO", " ", "WELT", " ", "ABC"};
+        QTest::newRow("punctuation") << QStringLiteral("HALLO, WELT! ABC")
+                                     << QStringList{"HALLO", ", ", "WELT", "! ", "ABC"};
+        QTest::newRow("one word") << QStringLiteral("PXSUM") << QStringList{"PXSUM"};
+        QTest::newRow("space before the first word") << QStringLiteral(" HALLO WELT")
+                                                     << QStringList{" ", "HALLO", " ", "WELT"};
+    }
+
+    void wordsAreReadOneAfterAnother()
+    {
+        QFETCH(QString, message);
+        QFETCH(QStringList, units);
+        auto form = ShownMainWindow();
+        tk::TTextField* field = form->EditLampenKopie;
+        field->setText(message);
+        QAccessibleTextInterface* text = TextInterfaceOf(field);
+
+        int s = -5, e = -5;
+        QCOMPARE(text->textAtOffset(-2, QAccessible::WordBoundary, &s, &e), units.first());
+        QStringList forwards{units.first()};
+        forwards += ReadFromCaret(text, Around::After, QAccessible::WordBoundary);
+        QCOMPARE(forwards, units);
+
+        text->setCursorPosition(int(message.size()));
+        QStringList backwards = ReadFromCaret(text, Around::Before, QAccessible::WordBoundary);
+        std::reverse(backwards.begin(), backwards.end());
+        QCOMPARE(backwards, units);
+
+        // The end of the text, as -1 and as its offset: the last word is
+        // the one before it, and nothing comes after it.
+        for (int end : {-1, int(message.size())}) {
+            QCOMPARE(text->textBeforeOffset(end, QAccessible::WordBoundary, &s, &e), units.last());
+            QCOMPARE(e, int(message.size()));
+            QCOMPARE(text->textAfterOffset(end, QAccessible::WordBoundary, &s, &e), QString());
+            QCOMPARE(s, -1);
+        }
+    }
+
+    // The caret steps over a whole character, whatever number of code units
+    // it takes; it never stands between the two halves of a surrogate pair.
+    void caretStepsOverWholeCharacters_data()
+    {
+        QTest::addColumn<QString>("character");
+        QTest::newRow("letter outside the basic plane") << QString::fromUcs4(U"\U0001D400");
+        QTest::newRow("emoji") << QString::fromUcs4(U"\U0001F600");
+        QTest::newRow("flag of two regional indicators") << QString::fromUcs4(U"\U0001F1E9\U0001F1EA");
+        QTest::newRow("letter with a combining accent") << QStringLiteral("e\u0301");
+    }
+
+    void caretStepsOverWholeCharacters()
+    {
+        QFETCH(QString, character);
+        const QString message = "A" + character + "B";
+        const int start = 1;
+        const int end = 1 + int(character.size());
+        auto form = ShownMainWindow();
+        tk::TTextField* field = form->EditLampenKopie;
+        field->setText(message);
+        field->setFocus();
+
+        field->setCursorPosition(start);
+        Key(field, Qt::Key_Right);
+        QCOMPARE(field->cursorPosition(), end);
+        Key(field, Qt::Key_Left);
+        QCOMPARE(field->cursorPosition(), start);
+        Key(field, Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(field->selectedText(), character);
+        field->setCursorPosition(end);
+        Key(field, Qt::Key_Left, Qt::ShiftModifier);
+        QCOMPARE(field->selectedText(), character);
+        QCOMPARE(field->cursorPosition(), start);
+
+        // The caret takes the steps a line edit's caret takes, both ways.
+        QLineEdit lineEdit(message, form.get());
+        lineEdit.show();
+        lineEdit.setFocus();
+        lineEdit.setCursorPosition(0);
+        field->setFocus();
+        field->setCursorPosition(0);
+        for (Qt::Key key : {Qt::Key_Right, Qt::Key_Left}) {
+            QList<int> ours, theirs;
+            for (int k = 0; k < 4; ++k) {
+                Key(field, key);
+                QTest::keyClick(&lineEdit, key);
+                ours << field->cursorPosition();
+                theirs << lineEdit.cursorPosition();
+            }
+            QCOMPARE(ours, theirs);
+        }
+
+        // A screen reader asking for the character there hears all of it,
+        // and the places it gives the caret inside it are taken as the
+        // character's edge.
+        QAccessibleTextInterface* text = TextInterfaceOf(field);
+        int s = -5, e = -5;
+        QCOMPARE(text->textAtOffset(start, QAccessible::CharBoundary, &s, &e), character);
+        QCOMPARE(s, start);
+        QCOMPARE(e, end);
+        const auto outside = [&](int position) { return position <= start || position >= end; };
+        for (int inside = start + 1; inside < end; ++inside) {
+            text->setCursorPosition(inside);
+            QVERIFY2(outside(field->cursorPosition()), qPrintable(QString::number(field->cursorPosition())));
+            text->setSelection(0, inside, int(message.size()));
+            QVERIFY(outside(field->selectionStart()));
+            text->setSelection(0, 0, inside);
+            QVERIFY(outside(field->selectionEnd()));
+        }
+    }
+
+    // The caret is as wide as the style makes a text cursor, and so grows
+    // with the zoom: as painted and as cursorRect() gives it.
+    void caretIsAsWideAsTheStyleSays_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::newRow("100 %") << 100;
+        QTest::newRow("200 %") << 200;
+    }
+
+    void caretIsAsWideAsTheStyleSays()
+    {
+        QFETCH(int, percent);
+        auto form = ShownMainWindow();
+        tk::SetZoom(percent);
+        const auto back = qScopeGuard([] { tk::SetZoom(100); });
+        QApplication::processEvents();
+        tk::TTextField* field = form->EditLampenKopie;
+        field->clear();
+        field->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(field->hasFocus());
+        const int width = field->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, field);
+        // The style's caret grows with the zoom; else this would prove little.
+        QVERIFY(width >= percent / 100);
+
+        const QRect caret = field->cursorRect();
+        QCOMPARE(caret.width(), width);
+        // On an empty field the caret is all there is in its row.
+        const QImage seen = field->grab().toImage();
+        const QColor ink = field->palette().color(QPalette::Text);
+        const int y = caret.center().y();
+        for (int x = caret.left() - 2; x <= caret.right() + 2; ++x) {
+            const bool painted = QColor(seen.pixel(x, y)) == ink;
+            QVERIFY2(painted == caret.contains(x, y), qPrintable(QString::number(x)));
+        }
+    }
+
+    // The field is a stop of the Tab key, read-only as it is: Tab and
+    // Shift+Tab come to it and go on from it.
+    void tabComesToTheFieldAndGoesOn()
+    {
+        auto form = ShownMainWindow();
+        for (tk::TTextField* field : {form->EditTastatur, form->EditLampen, form->EditLampenKopie}) {
+            field->setText(QStringLiteral("PXSUM"));
+            field->setFocus();
+            QVERIFY(field->hasFocus());
+            QTest::keyClick(field, Qt::Key_Tab);
+            QWidget* next = QApplication::focusWidget();
+            QVERIFY(next && next != field);
+            QTest::keyClick(next, Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget(), field);
+            QTest::keyClick(field, Qt::Key_Backtab, Qt::ShiftModifier);
+            QVERIFY(QApplication::focusWidget() != field);
+            QCOMPARE(field->text(), QStringLiteral("PXSUM"));
+        }
     }
 };
 

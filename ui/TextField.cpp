@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -126,31 +127,53 @@ public:
         endOffset = endOffset < 0 ? n : std::clamp(endOffset, startOffset, n);
         return field()->text().mid(startOffset, endOffset - startOffset);
     }
+    // Text by character, word, sentence and line: Qt's own search over the
+    // text, as a line edit answers, once the caret (-2) is put in for it.
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
                              int* endOffset) const override
     {
-        int s = 0, e = 0;
-        if (!unitAt(offset, type, s, e) || s == 0)
-            return noText(startOffset, endOffset);
-        unitAt(s - 1, type, s, e);
-        return unitText(s, e, startOffset, endOffset);
+        return QAccessibleTextInterface::textBeforeOffset(atCaret(offset), type, startOffset, endOffset);
     }
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
                             int* endOffset) const override
     {
-        int s = 0, e = 0;
-        if (!unitAt(offset, type, s, e) || e >= characterCount())
-            return noText(startOffset, endOffset);
-        unitAt(e, type, s, e);
-        return unitText(s, e, startOffset, endOffset);
+        return QAccessibleTextInterface::textAfterOffset(atCaret(offset), type, startOffset, endOffset);
     }
     QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
                          int* endOffset) const override
     {
-        int s = 0, e = 0;
-        if (!unitAt(offset, type, s, e))
-            return noText(startOffset, endOffset);
-        return unitText(s, e, startOffset, endOffset);
+        offset = atCaret(offset);
+        const QString& content = field()->text();
+        const int n = int(content.size());
+        if (offset == -1)
+            offset = n;
+        // Qt 6.4's search for the word or sentence at an offset never comes
+        // back when it starts outside the text: at the end of a text that
+        // ends in a word or sentence, and at the start of one that starts
+        // between words. There the field answers itself, as the search would
+        // if it came back: nothing after the end, as there is no character
+        // there either, and the run before the first word.
+        if ((type == QAccessible::WordBoundary || type == QAccessible::SentenceBoundary) && n > 0 &&
+            (offset == 0 || offset == n)) {
+            QTextBoundaryFinder finder(type == QAccessible::WordBoundary ? QTextBoundaryFinder::Word
+                                                                         : QTextBoundaryFinder::Sentence,
+                                       content);
+            finder.setPosition(offset);
+            const auto item = QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem;
+            const bool atItem = finder.boundaryReasons() & item;
+            if (offset == n && atItem) {
+                *startOffset = *endOffset = -1;
+                return {};
+            }
+            if (offset == 0 && !atItem) {
+                while (finder.toNextBoundary() < n && !(finder.boundaryReasons() & item)) {
+                }
+                *startOffset = 0;
+                *endOffset = int(finder.position());
+                return content.left(*endOffset);
+            }
+        }
+        return QAccessibleTextInterface::textAtOffset(offset, type, startOffset, endOffset);
     }
     int characterCount() const override { return int(field()->text().size()); }
     QRect characterRect(int offset) const override
@@ -189,45 +212,8 @@ public:
 private:
     TTextField* field() const { return static_cast<TTextField*>(widget()); }
 
-    // The unit of the kind given that holds offset, as [start, end).
-    bool unitAt(int offset, QAccessible::TextBoundaryType type, int& start, int& end) const
-    {
-        const int n = characterCount();
-        if (offset == -2) // the caret, as screen readers ask for it
-            offset = cursorPosition();
-        if (offset < 0 || offset > n)
-            return false;
-        switch (type) {
-        case QAccessible::CharBoundary:
-            if (offset == n)
-                return false;
-            start = offset;
-            end = offset + 1;
-            if (field()->text()[offset].isHighSurrogate() && end < n)
-                ++end;
-            return true;
-        case QAccessible::WordBoundary:
-            if (offset == n && offset > 0 && !IsWordCharacter(field()->text()[offset - 1]))
-                return false;
-            WordBounds(field()->text(), offset, start, end);
-            return end > start;
-        default: // sentence, paragraph, line, no boundary: the one line
-            start = 0;
-            end = n;
-            return n > 0;
-        }
-    }
-    QString unitText(int s, int e, int* startOffset, int* endOffset) const
-    {
-        *startOffset = s;
-        *endOffset = e;
-        return field()->text().mid(s, e - s);
-    }
-    static QString noText(int* startOffset, int* endOffset)
-    {
-        *startOffset = *endOffset = -1;
-        return {};
-    }
+    // Screen readers ask for the text at the caret as offset -2.
+    int atCaret(int offset) const { return offset == -2 ? cursorPosition() : offset; }
 };
 
 QAccessibleInterface* TextFieldAccessibleFactory(const QString&, QObject* object)
@@ -248,7 +234,9 @@ TTextField::TTextField(QWidget* parent) : QWidget(parent)
         return true;
     }();
     Q_UNUSED(factoryInstalled);
-    setFocusPolicy(Qt::ClickFocus);
+    // A stop of the Tab key, read-only as it is: the keyboard alone reaches
+    // the message to read it.
+    setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setBackgroundRole(QPalette::Base);
     setCursor(Qt::IBeamCursor);
@@ -299,10 +287,10 @@ void TTextField::setCursorPosition(int position)
 
 void TTextField::setSelection(int start, int end)
 {
-    const int n = int(text_.size());
     const int oldCaret = caret_, oldAnchor = anchor_;
-    anchor_ = std::clamp(start, 0, n);
-    caret_ = std::clamp(end, 0, n);
+    // An end inside a character takes in the whole character.
+    anchor_ = caretPlaceAt(start, start > end);
+    caret_ = caretPlaceAt(end, end > start);
     ensureCaretVisible();
     update();
     announceCaret(oldCaret, oldAnchor);
@@ -323,6 +311,11 @@ QRect TTextField::textArea() const
     frame.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, this);
     // The same margins a line edit keeps around its text.
     return style()->subElementRect(QStyle::SE_LineEditContents, &frame, this).adjusted(2, 1, -2, -1);
+}
+
+int TTextField::caretWidth() const
+{
+    return std::max(1, style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this));
 }
 
 int TTextField::windowLength(int from) const
@@ -377,7 +370,7 @@ QRect TTextField::cursorRect() const
     const QRect area = textArea();
     if (!placeX(caret_, x) || x < area.left() - 0.5 || x > area.right() + 0.5)
         return {};
-    return QRect(int(std::lround(x)), area.top(), 1, area.height());
+    return QRect(int(std::lround(x)), area.top(), caretWidth(), area.height());
 }
 
 int TTextField::positionAt(int x) const
@@ -387,14 +380,14 @@ int TTextField::positionAt(int x) const
         return 0;
     const QRect area = textArea();
     if (x < area.left())
-        return std::max(0, scrollPx_ > 0 ? scrollChar_ : scrollChar_ - 1);
+        return scrollPx_ > 0 ? scrollChar_ : previousCaretPlace(scrollChar_);
     const int count = windowLength(scrollChar_);
     QTextLayout layout;
     layOut(layout, scrollChar_, count);
     const QTextLine line = layout.lineAt(0);
     if (x > area.right()) {
         const int p = line.xToCursor(area.right() - area.left() + scrollPx_, QTextLine::CursorBetweenCharacters);
-        return std::min(n, scrollChar_ + p + 1);
+        return nextCaretPlace(std::min(n, scrollChar_ + p));
     }
     const int p = line.xToCursor(x - area.left() + scrollPx_, QTextLine::CursorBetweenCharacters);
     return std::min(n, scrollChar_ + p);
@@ -403,7 +396,7 @@ int TTextField::positionAt(int x) const
 void TTextField::alignRightAt(int position)
 {
     const QRect area = textArea();
-    const qreal room = area.width() - 1; // one pixel for the caret
+    const qreal room = area.width() - caretWidth(); // room for the caret
     const int from = std::max(0, position - (area.width() / 2 + 8));
     const int count = position - from;
     QTextLayout layout;
@@ -416,9 +409,14 @@ void TTextField::alignRightAt(int position)
         return;
     }
     const qreal left = width - room;
+    // The view starts at a character's start, never inside one.
     int k = 0;
-    while (k < count && line.cursorToX(k + 1) <= left)
-        ++k;
+    while (k < count) {
+        const int next = layout.nextCursorPosition(k);
+        if (line.cursorToX(next) > left)
+            break;
+        k = next;
+    }
     scrollChar_ = from + k;
     scrollPx_ = left - line.cursorToX(k);
 }
@@ -445,7 +443,7 @@ void TTextField::ensureCaretVisible()
         if (rest <= area.width() / 2 + 8) {
             QTextLayout layout;
             layOut(layout, scrollChar_, rest);
-            if (layout.lineAt(0).cursorToX(rest) - scrollPx_ < area.width() - 1)
+            if (layout.lineAt(0).cursorToX(rest) - scrollPx_ < area.width() - caretWidth())
                 alignRightAt(int(text_.size()));
         }
     }
@@ -461,12 +459,69 @@ void TTextField::wordAt(int position, int& start, int& end) const
 void TTextField::moveCaret(int position, bool keepAnchor)
 {
     const int oldCaret = caret_, oldAnchor = anchor_;
-    caret_ = std::clamp(position, 0, int(text_.size()));
+    caret_ = caretPlaceAt(position, false);
     if (!keepAnchor)
         anchor_ = caret_;
     ensureCaretVisible();
     update();
     announceCaret(oldCaret, oldAnchor);
+}
+
+// A character may take several code units: a letter outside the basic plane
+// takes two, a letter with its accents one more for each accent, a flag
+// four. The caret stands only between characters, found by laying out a few
+// dozen code units around it for their character boundaries alone, never
+// the whole text.
+namespace {
+constexpr int kCharacterReach = 32;
+}
+
+int TTextField::nextCaretPlace(int position) const
+{
+    const int n = int(text_.size());
+    if (position >= n)
+        return n;
+    // The caret stands at a character's start, so the piece from there ends
+    // the character where the whole text would, unless the piece ends first.
+    for (int reach = kCharacterReach;; reach *= 2) {
+        const int to = std::min<qsizetype>(n, qsizetype(position) + reach);
+        const QTextLayout layout(text_.mid(position, to - position), font());
+        const int next = position + layout.nextCursorPosition(0);
+        if (next < to || to == n)
+            return next;
+    }
+}
+
+int TTextField::previousCaretPlace(int position) const
+{
+    if (position <= 0)
+        return 0;
+    for (int reach = kCharacterReach;; reach *= 2) {
+        const int from = std::max(0, position - reach);
+        const QTextLayout layout(text_.mid(from, position - from), font());
+        const int previous = from + layout.previousCursorPosition(position - from);
+        if (previous > from || from == 0)
+            return previous;
+    }
+}
+
+int TTextField::caretPlaceAt(int position, bool after) const
+{
+    const int n = int(text_.size());
+    position = std::clamp(position, 0, n);
+    if (position == 0 || position == n)
+        return position;
+    for (int reach = kCharacterReach;; reach *= 2) {
+        const int from = std::max(0, position - reach);
+        const int to = std::min<qsizetype>(n, qsizetype(position) + reach);
+        const QTextLayout layout(text_.mid(from, to - from), font());
+        if (layout.isValidCursorPosition(position - from))
+            return position;
+        const int place = from + (after ? layout.nextCursorPosition(position - from)
+                                        : layout.previousCursorPosition(position - from));
+        if (after ? place < to || to == n : place > from || from == 0)
+            return place;
+    }
 }
 
 void TTextField::announceCaret(int oldCaret, int oldAnchor)
@@ -540,7 +595,7 @@ void TTextField::paintEvent(QPaintEvent*)
     }
     qreal x = 0;
     if (hasFocus() && placeX(caret_, x))
-        painter.fillRect(QRectF(std::round(x), top, 1, fm.height()), palette().color(QPalette::Text));
+        painter.fillRect(QRectF(std::round(x), top, caretWidth(), fm.height()), palette().color(QPalette::Text));
 }
 
 void TTextField::keyPressEvent(QKeyEvent* event)
@@ -554,32 +609,48 @@ void TTextField::keyPressEvent(QKeyEvent* event)
         selectAll();
         return;
     }
+    // The next and previous character are looked up only for the keys that
+    // go there.
+    enum class Target { NextCharacter, PreviousCharacter, Start, End };
     struct Move {
         QKeySequence::StandardKey key;
         bool select;
-        int target;
+        Target target;
     };
     const Move moves[] = {
-        {QKeySequence::MoveToNextChar, false, caret_ + 1},
-        {QKeySequence::MoveToPreviousChar, false, caret_ - 1},
-        {QKeySequence::SelectNextChar, true, caret_ + 1},
-        {QKeySequence::SelectPreviousChar, true, caret_ - 1},
-        {QKeySequence::MoveToStartOfLine, false, 0},
-        {QKeySequence::MoveToStartOfBlock, false, 0},
-        {QKeySequence::MoveToStartOfDocument, false, 0},
-        {QKeySequence::SelectStartOfLine, true, 0},
-        {QKeySequence::SelectStartOfBlock, true, 0},
-        {QKeySequence::SelectStartOfDocument, true, 0},
-        {QKeySequence::MoveToEndOfLine, false, n},
-        {QKeySequence::MoveToEndOfBlock, false, n},
-        {QKeySequence::MoveToEndOfDocument, false, n},
-        {QKeySequence::SelectEndOfLine, true, n},
-        {QKeySequence::SelectEndOfBlock, true, n},
-        {QKeySequence::SelectEndOfDocument, true, n},
+        {QKeySequence::MoveToNextChar, false, Target::NextCharacter},
+        {QKeySequence::MoveToPreviousChar, false, Target::PreviousCharacter},
+        {QKeySequence::SelectNextChar, true, Target::NextCharacter},
+        {QKeySequence::SelectPreviousChar, true, Target::PreviousCharacter},
+        {QKeySequence::MoveToStartOfLine, false, Target::Start},
+        {QKeySequence::MoveToStartOfBlock, false, Target::Start},
+        {QKeySequence::MoveToStartOfDocument, false, Target::Start},
+        {QKeySequence::SelectStartOfLine, true, Target::Start},
+        {QKeySequence::SelectStartOfBlock, true, Target::Start},
+        {QKeySequence::SelectStartOfDocument, true, Target::Start},
+        {QKeySequence::MoveToEndOfLine, false, Target::End},
+        {QKeySequence::MoveToEndOfBlock, false, Target::End},
+        {QKeySequence::MoveToEndOfDocument, false, Target::End},
+        {QKeySequence::SelectEndOfLine, true, Target::End},
+        {QKeySequence::SelectEndOfBlock, true, Target::End},
+        {QKeySequence::SelectEndOfDocument, true, Target::End},
     };
     for (const Move& move : moves) {
         if (event->matches(move.key)) {
-            moveCaret(move.target, move.select);
+            switch (move.target) {
+            case Target::NextCharacter:
+                moveCaret(nextCaretPlace(caret_), move.select);
+                break;
+            case Target::PreviousCharacter:
+                moveCaret(previousCaretPlace(caret_), move.select);
+                break;
+            case Target::Start:
+                moveCaret(0, move.select);
+                break;
+            case Target::End:
+                moveCaret(n, move.select);
+                break;
+            }
             return;
         }
     }

@@ -3,13 +3,15 @@
 // A read-only single-line field for texts that grow a letter at a time to any
 // length: the rotor page's message fields.
 //
-// It reads like a read-only line edit: a caret when focused, placed by a
-// click and moved by the arrow keys, Home and End; Shift, a mouse drag, a
-// double click (the word) and Ctrl+A select; Ctrl+C and the context menu
-// copy the selection; the view scrolls to keep the caret in sight. Unlike a
-// line edit it never lays out its whole text: it remembers which character
-// the view starts with and lays out only the few dozen that fit, so a key
-// press costs the same at a hundred thousand letters as at ten.
+// It reads like a read-only line edit: a stop of the Tab key, with a caret
+// when focused, placed by a click and moved by the arrow keys (a whole
+// character at a time, however many code units it takes), Home and End;
+// Shift, a mouse drag, a double click (the word) and Ctrl+A select; Ctrl+C
+// and the context menu copy the selection; the view scrolls to keep the
+// caret in sight. Unlike a line edit it never lays out its whole text: it
+// remembers which character the view starts with and lays out only the few
+// dozen that fit, so a key press costs the same at a hundred thousand
+// letters as at ten.
 //
 // Screen readers read it through Qt's text interface (text, caret,
 // selection, text by character, word and line, character rectangles) and
@@ -37,12 +39,14 @@ public:
     void clear() { setText(QString()); }
 
     int cursorPosition() const { return caret_; }
+    // A position inside a character puts the caret before that character.
     void setCursorPosition(int position);
     bool hasSelectedText() const { return caret_ != anchor_; }
     int selectionStart() const { return std::min(caret_, anchor_); }
     int selectionEnd() const { return std::max(caret_, anchor_); }
     QString selectedText() const { return text_.mid(selectionStart(), selectionEnd() - selectionStart()); }
-    // Selects from start to end; the caret stands at end.
+    // Selects from start to end; the caret stands at end. An end inside a
+    // character takes the whole character in.
     void setSelection(int start, int end);
     void selectAll() { setSelection(0, int(text_.size())); }
     void deselect() { setSelection(caret_, caret_); }
@@ -86,6 +90,15 @@ private:
     // The x (in the widget) of the caret place `position`, or nothing when
     // it lies beyond the laid-out window.
     bool placeX(int position, qreal& x) const;
+
+    // The caret's width: the style's text cursor, which grows with the zoom.
+    int caretWidth() const;
+    // Where the caret goes from `position` one character on or back.
+    int nextCaretPlace(int position) const;
+    int previousCaretPlace(int position) const;
+    // `position` clamped to the text, or, inside a character, that
+    // character's start (or with `after` its end).
+    int caretPlaceAt(int position, bool after) const;
 
     // Moves the caret; with keepAnchor the selection grows or shrinks.
     void moveCaret(int position, bool keepAnchor);
