@@ -2,6 +2,8 @@
 
 #include "Form.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -171,10 +173,28 @@ void TImage::paintEvent(QPaintEvent*)
 
 // ---------------------------------------------------------------- TDrawGrid
 
+namespace {
+
+// The draw grid is a picture to screen readers (the lamps), with its name
+// and its description, not the window frame a plain frame would pass for.
+QAccessibleInterface* DrawGridAccessibleFactory(const QString&, QObject* object)
+{
+    if (auto* grid = dynamic_cast<TDrawGrid*>(object))
+        return new QAccessibleWidget(grid, QAccessible::Graphic);
+    return nullptr;
+}
+
+} // namespace
+
 TDrawGrid::TDrawGrid(QWidget* parent, int colCount, int rowCount, int colWidth, int rowHeight, int gridLineWidth)
     : QFrame(parent), cols_(colCount), rows_(rowCount), colWidth_(colWidth), rowHeight_(rowHeight),
       lineWidth_(gridLineWidth)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(DrawGridAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
     // A stop of the Tab order: the person reaches what it tells screen

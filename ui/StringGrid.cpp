@@ -105,6 +105,10 @@ TStringGrid::TStringGrid(QWidget* parent, int colCount, int rowCount, int colWid
     // cell, and Tab leaves it at once.
     setFocusPolicy(Qt::StrongFocus);
     setTabKeyNavigation(false);
+    // The arrow keys start from the first letter of the rotor. Set now, the
+    // table does not pick a cell as the focus comes in, which a screen
+    // reader would hear as a cell before the table's own name.
+    setCurrentIndex(model_->index(0, colCount > 1 ? 1 : 0));
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
     setShowGrid(true);
