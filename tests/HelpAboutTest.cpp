@@ -10,6 +10,7 @@
 
 #include <QKeySequence>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextBlock>
@@ -37,12 +38,27 @@ bool KeepsStackingOrder()
     return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
+// Whether a window manager runs on the screen (scripts/with-xvfb --wm): it
+// then decides which window is active and in front.
+bool UnderWindowManager()
+{
+    return KeepsStackingOrder() && !qEnvironmentVariableIsEmpty("XVFB_WM");
+}
+
 // Brings a window to the front and makes it active through the window
 // system, as a window manager does when the person clicks into the window,
 // and waits until the program has been told. (A synthetic click activates
 // nothing: without a window manager no one turns it into an activation.)
+// Under a window manager the request comes as a pager's or a taskbar's
+// does: a program's own request would be refused as stealing the focus.
 bool ActivateThroughWindowSystem(QWidget* w)
 {
+    if (UnderWindowManager()) {
+        const int rc = QProcess::execute(QStringLiteral("xdotool"),
+                                         {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+                                          QString::number(w->winId())});
+        return rc == 0 && WaitUntilActive(w);
+    }
     if (KeepsStackingOrder())
         w->raise();
     w->activateWindow();
@@ -157,10 +173,20 @@ private slots:
         QVERIFY(WaitUntilActive(shown));
         const QPoint inside = shown->geometry().center();
         QVERIFY(main_->geometry().contains(inside));
-        QCOMPARE(QApplication::topLevelAt(inside), shown);
-        // The main window is brought in front of it, then it goes away.
-        main_->raise();
-        QCOMPARE(QApplication::topLevelAt(inside), main_);
+        QTRY_COMPARE(QApplication::topLevelAt(inside), shown);
+        if (UnderWindowManager()) {
+            // It belongs to the main window, which the window manager
+            // never stacks above it; the help window goes away when the
+            // main window is activated, the about box stays in front.
+            QVERIFY(ActivateThroughWindowSystem(main_));
+            if (shown == about_)
+                QTRY_COMPARE(QApplication::topLevelAt(inside), shown);
+        } else {
+            // Without one, the main window can be brought in front of it.
+            main_->raise();
+            QCOMPARE(QApplication::topLevelAt(inside), main_);
+        }
+        // Then it goes away.
         if (closed)
             shown->close();
         else
@@ -169,7 +195,7 @@ private slots:
 
         Click(main_, button.constData());
         QVERIFY(WaitUntilActive(shown));
-        QCOMPARE(QApplication::topLevelAt(inside), shown);
+        QTRY_COMPARE(QApplication::topLevelAt(inside), shown);
     }
 
     void helpHidesWhenAnotherWindowOfTheProgramTakesTheFocus()
@@ -227,8 +253,10 @@ private slots:
         QVERIFY(ActivateThroughWindowSystem(main_));
         const QPoint inside = about_->geometry().center();
         QVERIFY(main_->geometry().contains(inside));
+        // A window manager keeps the box above the main window it belongs
+        // to; without one, the main window covers it.
         if (KeepsStackingOrder())
-            QCOMPARE(QApplication::topLevelAt(inside), main_);
+            QTRY_COMPARE(QApplication::topLevelAt(inside), UnderWindowManager() ? static_cast<QWidget*>(about_) : main_);
         Click(main_, "SpeedButtonInfo");
         QVERIFY(WaitUntilActive(about_));
         QVERIFY(about_->isVisible());

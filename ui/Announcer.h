@@ -8,11 +8,16 @@
 // field) stays silent, and a changed name or description of the focused
 // control is not spoken either. What a screen reader does present, wherever
 // the focus is, is a notification: an object of that role shown with its
-// text. The announcer is such an object, never drawn; each Say shows it
-// again to the screen reader with the new text.
+// text. The announcer holds a few such objects, never drawn, and each Say
+// shows the next of them with the new text. One object alone would lose
+// results: a screen reader that falls behind drops an older "shown" of an
+// object for which a newer one waits, so of letters typed quickly only the
+// last lamp would be heard.
 
 #include <QString>
 #include <QWidget>
+
+#include <vector>
 
 namespace tk {
 
@@ -26,6 +31,7 @@ public:
     int SaidCount() const { return count_; }
 
 private:
+    std::vector<QWidget*> voices_;
     QString text_;
     int count_ = 0;
 };

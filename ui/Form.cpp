@@ -13,6 +13,7 @@
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QTabWidget>
 #include <QWindow>
 
 #include <algorithm>
@@ -30,6 +31,12 @@ QAccessibleInterface* FormAccessibleFactory(const QString&, QObject* object)
 {
     if (auto* form = dynamic_cast<TForm*>(object))
         return new QAccessibleWidget(form, QAccessible::Window);
+    // The pages of a tab control lie on a stack, a layer of the layout that
+    // a screen reader would otherwise name ("layered pane") every time the
+    // focus goes from the tab bar into a page: a plain filler it passes
+    // over in silence.
+    if (auto* stack = qobject_cast<QStackedWidget*>(object); stack && qobject_cast<QTabWidget*>(stack->parentWidget()))
+        return new QAccessibleWidget(stack, QAccessible::Client);
     return nullptr;
 }
 

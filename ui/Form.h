@@ -23,7 +23,8 @@ namespace tk {
 // never lost.
 //
 // A window with an owner (SetOwner) stays above its owner, as a dialog does:
-// the window manager is told it belongs to it.
+// the window manager is told it belongs to it (which X window managers heed
+// for windows of the dialog kind).
 //
 // Its controls are placed on Client(), in designed pixels. At a zoom the
 // form lays them out again, scaled, and takes its designed client size

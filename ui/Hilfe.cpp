@@ -23,6 +23,11 @@ QString HelpText()
 THinweise::THinweise() : tk::TForm(Position::Designed, QPoint(192, 107))
 {
     setObjectName(QStringLiteral("Hinweise"));
+    // A sizeable window with a system menu, minimise and maximise buttons;
+    // of the dialog kind for the window manager, which then keeps it above
+    // the main window it belongs to.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setWindowTitle(tr("Hinweise"));
     setAccessibleName(tr("Hinweise"));
     // Outer size 544 x 375 with a sizeable frame.

@@ -47,8 +47,10 @@ TAboutBox::TAboutBox() : tk::TForm(Position::ScreenCenter)
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(tr("Info"));
     setAccessibleName(tr("Info"));
-    // A dialog border: fixed size, no minimise or maximise button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+    // A dialog border: fixed size, no minimise or maximise button. A dialog
+    // to the window manager too, so that it keeps the box above the main
+    // window it belongs to.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     SetClientSize(QSize(503, 432), true);
 
