@@ -175,17 +175,11 @@ void TForm::ApplyZoom()
     }
     // The designed client size times the zoom, as far as the screen allows;
     // a size the person set by hand is replaced.
-    QSize size = Scaled(designedClient_);
-    if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
-        const QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize(0, 0);
-        size = size.boundedTo(s->availableGeometry().size() - frame);
-    }
+    const QSize size = Scaled(designedClient_).boundedTo(RoomOnScreen());
     if (fixedSize_)
         setFixedSize(size);
     else
         resize(size);
-    scroller_->setGeometry(QRect(QPoint(0, 0), size));
-    FitClient();
     KeepOnScreen();
 }
 
@@ -204,21 +198,104 @@ QRect DesignedGeometryOf(const QWidget* control)
     return control->geometry();
 }
 
-void TForm::KeepOnScreen()
+namespace {
+
+// The frame the window manager put round the last window it showed: the
+// best guess for a window not yet shown, whose own frame is not known yet.
+QMargins g_lastFrame;
+
+} // namespace
+
+QMargins TForm::FrameMargins() const
+{
+    if (QWindow* w = windowHandle(); w && isVisible()) {
+        const QMargins frame = w->frameMargins();
+        if (!frame.isNull())
+            g_lastFrame = frame;
+        return frame;
+    }
+    return g_lastFrame;
+}
+
+QRect TForm::AvailableArea() const
 {
     QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!s || !isVisible())
+    return s ? s->availableGeometry() : QRect();
+}
+
+QSize TForm::RoomOnScreen() const
+{
+    const QRect area = AvailableArea();
+    if (area.isEmpty())
+        return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    const QMargins frame = FrameMargins();
+    return area.size().shrunkBy(frame).expandedTo(QSize(1, 1));
+}
+
+void TForm::KeepOnScreen()
+{
+    const QRect area = AvailableArea();
+    if (area.isEmpty())
         return;
-    const QRect area = s->availableGeometry();
-    const QSize frameExtra = frameGeometry().size() - geometry().size();
-    const QRect frame(frameGeometry().topLeft(), size() + frameExtra);
+    // No larger than the screen's room, frame included ...
+    const QSize room = RoomOnScreen();
+    if (size().width() > room.width() || size().height() > room.height()) {
+        if (fixedSize_)
+            setFixedSize(size().boundedTo(room));
+        else
+            resize(size().boundedTo(room));
+    }
+    // ... and the frame inside the available area, its title bar first:
+    // moved only as far as needed, so a window that fits keeps its place.
+    const QRect frame = geometry().marginsAdded(FrameMargins());
     QPoint p = frame.topLeft();
     if (frame.right() > area.right())
-        p.setX(std::max(area.left(), area.right() + 1 - frame.width()));
+        p.setX(area.right() + 1 - frame.width());
     if (frame.bottom() > area.bottom())
-        p.setY(std::max(area.top(), area.bottom() + 1 - frame.height()));
+        p.setY(area.bottom() + 1 - frame.height());
+    p.setX(std::max(area.left(), p.x()));
+    p.setY(std::max(area.top(), p.y()));
     if (p != frame.topLeft())
-        move(p);
+        MoveFrameTo(p);
+}
+
+void TForm::MoveFrameTo(QPoint framePos)
+{
+    // The client's place worked out from the frame we know: Qt's own
+    // move() uses a frame it learns of only later, and a window moved with
+    // it right after showing would lose its title bar off the screen.
+    const QMargins frame = FrameMargins();
+    setGeometry(QRect(framePos + QPoint(frame.left(), frame.top()), size()));
+}
+
+void TForm::PlaceInitially()
+{
+    // The frame's top-left corner at the designed place, or the frame in
+    // the middle of the screen.
+    if (position_ == Position::Designed) {
+        MoveFrameTo(designedPos_);
+    } else if (const QRect area = AvailableArea(); !area.isEmpty()) {
+        const QSize frame = size().grownBy(FrameMargins());
+        MoveFrameTo(area.center() + QPoint(1, 1) - QPoint(frame.width() / 2, frame.height() / 2));
+    }
+    placedAt_ = geometry().topLeft();
+}
+
+bool TForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // The window manager's frame is known only once it has taken the
+    // window on: the first exposure after showing corrects the place made
+    // with a guessed frame.
+    if (watched == windowHandle() && event->type() == QEvent::Expose && checkFrame_ && windowHandle()->isExposed()) {
+        checkFrame_ = false;
+        // Unless the window was moved meanwhile: then it stays where it was
+        // put.
+        if (firstPlacement_ && geometry().topLeft() == placedAt_)
+            PlaceInitially();
+        firstPlacement_ = false;
+        KeepOnScreen();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm::TieToOwner()
@@ -268,23 +345,27 @@ void TForm::showEvent(QShowEvent* event)
     // Qt sends the show event before the window is mapped: tied now, the
     // window manager knows the owner from the start.
     TieToOwner();
+    if (QWindow* w = windowHandle(); w && !watchingWindow_) {
+        watchingWindow_ = true;
+        w->installEventFilter(this);
+    }
+    const bool first = !placed_;
     if (!placed_) {
         placed_ = true;
         if (OnFirstShow)
             OnFirstShow();
-        if (position_ == Position::Designed) {
-            move(designedPos_);
-        } else {
-            QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-            if (s)
-                move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
-        }
-        QWidget::showEvent(event);
-        // A zoomed window may not fit at its designed place.
-        KeepOnScreen();
-        return;
+        // Placed with the frame of the last window shown; placed again once
+        // the window manager has told this window's own.
+        PlaceInitially();
+        firstPlacement_ = true;
     }
     QWidget::showEvent(event);
+    // A zoomed window may not fit at its first place. Shown again, a window
+    // comes back where it was, wherever the person left it.
+    if (first) {
+        KeepOnScreen();
+        checkFrame_ = true;
+    }
 }
 
 void TForm::changeEvent(QEvent* event)

@@ -3,6 +3,7 @@
 // The top-level window of the program's three windows.
 
 #include <QFont>
+#include <QMargins>
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
@@ -71,6 +72,7 @@ public:
     QRect DesignedGeometry(const QWidget* control) const;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -86,8 +88,20 @@ private:
     // Sizes the client to at least the designed size and the room the
     // window gives it.
     void FitClient();
-    // Moves the window up and left as far as needed to lie on the screen.
+    // Shrinks the window to the screen's room and moves its frame up and
+    // left, then down and right, as far as needed to lie in the screen's
+    // available area with its title bar.
     void KeepOnScreen();
+    // The window manager's frame round this window: as it reports it once
+    // the window is shown, else the frame of the last window shown.
+    QMargins FrameMargins() const;
+    QRect AvailableArea() const;
+    // Places the window by its frame's top-left corner.
+    void MoveFrameTo(QPoint framePos);
+    // The first place: the designed one, or the middle of the screen.
+    void PlaceInitially();
+    // The largest client area whose frame fits the available area.
+    QSize RoomOnScreen() const;
     // Tells the window manager, through the native windows, that this
     // window belongs to its owner.
     void TieToOwner();
@@ -96,6 +110,10 @@ private:
     Position position_;
     QPoint designedPos_;
     bool placed_ = false;
+    bool watchingWindow_ = false;
+    bool checkFrame_ = false;
+    bool firstPlacement_ = false;
+    QPoint placedAt_; // where the first placing put the client
     QScrollArea* scroller_;
     QWidget* client_;
     QSize designedClient_;
