@@ -376,6 +376,22 @@ private slots:
             auto* scroller = form->findChild<QScrollArea*>();
             QVERIFY(scroller);
             const bool scrolls = want.width() > form->width() || want.height() > form->height();
+            if (form == Hinweise && scrolls) {
+                // The help window takes the room there is instead: no
+                // scrolling of the window, the close button in view, the
+                // text filling the rest with its own scroll bar.
+                QVERIFY(!scroller->verticalScrollBar()->isVisible() && !scroller->horizontalScrollBar()->isVisible());
+                QCOMPARE(form->Client()->size(), scroller->viewport()->size());
+                const QRect button = Hinweise->BitBtn1->geometry();
+                QVERIFY(form->Client()->rect().contains(button));
+                QCOMPARE(button.size(), tk::Scaled(QSize(75, 25)));
+                const QRect text = Hinweise->MemoHilfe->geometry();
+                QVERIFY(text.right() < button.left());
+                QVERIFY(text.bottom() < form->Client()->height() && text.bottom() > form->Client()->height() - tk::Scaled(20));
+                QVERIFY(Hinweise->MemoHilfe->verticalScrollBar()->maximum() > 0);
+                QCOMPARE(Hinweise->MemoHilfe->horizontalScrollBar()->maximum(), 0);
+                continue;
+            }
             QCOMPARE(scroller->verticalScrollBar()->isVisible() || scroller->horizontalScrollBar()->isVisible(),
                      scrolls);
             // Every part of the content can be scrolled into view.

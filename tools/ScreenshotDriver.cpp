@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QProcess>
+#include <QWindow>
 #include <QTest>
 #include <QTimer>
 
@@ -40,10 +41,15 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     InitialiseApplication(app);
     CreateForms();
+    const QString scene = QString::fromLatin1(argv[1]);
+    // "zoom-N" and "zoom-N-SCREEN": the program started at N %, as with
+    // --zoom N, after a few keys.
+    const bool zoomed = scene.startsWith(QLatin1String("zoom-"));
+    if (zoomed)
+        tk::SetZoom(scene.section(QLatin1Char('-'), 1, 1).toInt());
     FormMain->show();
     (void)QTest::qWaitForWindowExposed(FormMain);
 
-    const QString scene = QString::fromLatin1(argv[1]);
     if (scene == QLatin1String("tour")) {
         for (const char* key : {"SpeedButtonH", "SpeedButtonA", "SpeedButtonL", "SpeedButtonL", "SpeedButtonO"})
             Click(FormMain, key);
@@ -81,9 +87,8 @@ int main(int argc, char* argv[])
             QTest::keyClick(FormMain, Qt::Key(Qt::Key_A + (copy->text().at(n).unicode() - 'A')));
             QTest::keyClick(copy, Qt::Key_Right, Qt::ShiftModifier);
         }
-    } else if (scene == QLatin1String("zoom-200")) {
-        // The rotor page at 200 %, as a projector shows it, after a few keys.
-        tk::SetZoom(200);
+    } else if (zoomed) {
+        // The rotor page zoomed, as a projector shows it, after a few keys.
         for (const char* key : {"SpeedButtonH", "SpeedButtonA", "SpeedButtonL", "SpeedButtonL", "SpeedButtonO"})
             Click(FormMain, key);
     } else if (scene == QLatin1String("rivest")) {
@@ -110,7 +115,8 @@ int main(int argc, char* argv[])
     else if (scene == QLatin1String("about"))
         subject = AboutBox;
     const qreal dpr = subject->devicePixelRatioF();
-    const QRect r = subject->frameGeometry();
+    // The window with the frame the window manager put round it.
+    const QRect r = subject->geometry().marginsAdded(subject->windowHandle()->frameMargins());
     const QString crop = QStringLiteral("%1x%2+%3+%4")
                              .arg(qRound(r.width() * dpr)).arg(qRound(r.height() * dpr))
                              .arg(qRound(r.x() * dpr)).arg(qRound(r.y() * dpr));

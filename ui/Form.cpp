@@ -105,10 +105,23 @@ void TForm::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
 }
 
+bool TForm::FitsScreen() const
+{
+    const QSize want = Scaled(designedClient_);
+    const QSize room = RoomOnScreen();
+    return want.width() <= room.width() && want.height() <= room.height();
+}
+
 void TForm::FitClient()
 {
     const QSize want = Scaled(designedClient_);
     QSize room = scroller_->maximumViewportSize();
+    if (fillsWhenTooLarge_ && !FitsScreen()) {
+        client_->resize(room);
+        if (OnClientResize)
+            OnClientResize();
+        return;
+    }
     // A scroll bar for one direction takes room from the other.
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller_);
     const bool wide = want.width() > room.width();
@@ -120,6 +133,21 @@ void TForm::FitClient()
     client_->resize(want.expandedTo(room));
     if (OnClientResize)
         OnClientResize();
+    if (keptInView_ && (wide || tall))
+        ScrollKeptIntoView();
+}
+
+void TForm::ScrollKeptIntoView()
+{
+    // Once the scroll area has laid out its scroll bars, which take room
+    // from the view only after the client's new size has reached it.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (keptInView_)
+                scroller_->ensureWidgetVisible(keptInView_, 0, 0);
+        },
+        Qt::QueuedConnection);
 }
 
 void TForm::RecordDesign()
@@ -360,6 +388,9 @@ void TForm::showEvent(QShowEvent* event)
         firstPlacement_ = true;
     }
     QWidget::showEvent(event);
+    // Only a shown scroll area knows how far it scrolls.
+    if (keptInView_)
+        ScrollKeptIntoView();
     // A zoomed window may not fit at its first place. Shown again, a window
     // comes back where it was, wherever the person left it.
     if (first) {

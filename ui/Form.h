@@ -60,6 +60,17 @@ public:
     // or zoomed), for controls that span it.
     std::function<void()> OnClientResize;
 
+    // Whether the window at its designed size times the zoom, frame and
+    // all, fits the screen's available area.
+    bool FitsScreen() const;
+    // Where the window does not fit the screen, its client takes the room
+    // the window has instead of scrolling, and OnClientResize lays the
+    // controls out to fill it (the help window's text).
+    void SetFillsWhenTooLarge(bool fills) { fillsWhenTooLarge_ = fills; }
+    // A control that is scrolled into view whenever the window is shown or
+    // changes its size, where the content does not fit (a close button).
+    void SetKeptInView(QWidget* control) { keptInView_ = control; }
+
     // Every form of the program, for the zoom.
     static const std::vector<TForm*>& Forms();
     // Notes the designed place, size and font of every control, once, while
@@ -88,6 +99,7 @@ private:
     // Sizes the client to at least the designed size and the room the
     // window gives it.
     void FitClient();
+    void ScrollKeptIntoView();
     // Shrinks the window to the screen's room and moves its frame up and
     // left, then down and right, as far as needed to lie in the screen's
     // available area with its title bar.
@@ -118,6 +130,8 @@ private:
     QWidget* client_;
     QSize designedClient_;
     bool fixedSize_ = false;
+    bool fillsWhenTooLarge_ = false;
+    QPointer<QWidget> keptInView_;
     bool recorded_ = false;
     std::vector<Design> design_;
 };

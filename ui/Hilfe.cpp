@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 THinweise* Hinweise = nullptr;
 
 QString HelpText()
@@ -48,6 +50,25 @@ THinweise::THinweise() : tk::TForm(Position::Designed, QPoint(192, 107))
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     setTabOrder(MemoHilfe, BitBtn1);
     tk::CloseWithEscape(this);
+
+    // Larger than the screen (at a large zoom on a small screen), the window
+    // takes the room there is: the close button at its right edge, the text
+    // filling the rest and wrapping to its width, with its one scroll bar.
+    SetFillsWhenTooLarge(true);
+    OnClientResize = [this] {
+        if (FitsScreen()) {
+            MemoHilfe->setGeometry(tk::Scaled(QRect(8, 40, 433, 281)));
+            BitBtn1->setGeometry(tk::Scaled(QRect(448, 48, 75, 25)));
+            return;
+        }
+        const QSize room = Client()->size();
+        const QRect button = tk::Scaled(QRect(448, 48, 75, 25));
+        BitBtn1->move(std::max(0, room.width() - tk::Scaled(528 - 448)), button.top());
+        const int left = tk::Scaled(8);
+        const int top = tk::Scaled(40);
+        MemoHilfe->setGeometry(left, top, std::max(1, BitBtn1->x() - tk::Scaled(448 - 441) - left),
+                               std::max(1, room.height() - top - tk::Scaled(336 - 321)));
+    };
 
     OnDeactivate = [this] { FormDeactivate(); };
     OnFirstShow = [this] {

@@ -90,6 +90,9 @@ TAboutBox::TAboutBox() : tk::TForm(Position::ScreenCenter)
     setTabOrder(ButtonWebseite, ButtonMail);
     setTabOrder(ButtonMail, BitBtnSchliessen);
     tk::CloseWithEscape(this);
+    // Where the box is larger than the screen, its content scrolls with the
+    // close button in view.
+    SetKeptInView(BitBtnSchliessen);
     OnFirstShow = [this] {
         tk::SetCloseIcon(BitBtnSchliessen);
         // The box opens with the focus on its close button, so that neither

@@ -1,0 +1,181 @@
+// The windows on a desktop with a window manager, which frames them: at every
+// zoom, started zoomed and stepped up, down and back to 100 %, each frame with
+// its title bar lies in the screen's available area and the window is filled
+// to its edges; the help window and the about box keep their close buttons in
+// view where they are larger than the screen. Runs under openbox on a virtual
+// screen of a laptop's and of a projector's size (scripts/with-xvfb --wm).
+#include "UiTestSupport.h"
+#include "Hilfe.h"
+#include "UnitAbout.h"
+
+#include <QProcess>
+#include <QScreen>
+#include <QScrollBar>
+#include <QWindow>
+
+namespace {
+
+QRect Area()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+QRect Frame(QWidget* w)
+{
+    return w->geometry().marginsAdded(w->windowHandle()->frameMargins());
+}
+
+// Pure black pixels along the bottom edge of the window's inside: what the
+// screen shows where a window is larger than what the program paints.
+int BlackAtTheBottom(QWidget* w)
+{
+    const QRect inside = w->geometry();
+    const QImage rows = QGuiApplication::primaryScreen()
+                            ->grabWindow(0, inside.left(), inside.bottom() - 2, inside.width(), 3)
+                            .toImage();
+    int black = 0;
+    for (int y = 0; y < rows.height(); ++y)
+        for (int x = 0; x < rows.width(); ++x)
+            black += (rows.pixel(x, y) & 0xffffff) == 0;
+    return black;
+}
+
+// The frame in the available area, title bar and all, the window at the
+// designed size times the zoom as far as the screen leaves room, and painted
+// to its edges.
+bool FitsAndIsFilled(tk::TForm* w, QString& why)
+{
+    const QMargins frame = w->windowHandle()->frameMargins();
+    if (frame.isNull()) {
+        why = "no frame yet";
+        return false;
+    }
+    if (!Area().contains(Frame(w))) {
+        why = QStringLiteral("frame %1,%2 %3x%4 outside the area %5x%6")
+                  .arg(Frame(w).x()).arg(Frame(w).y()).arg(Frame(w).width()).arg(Frame(w).height())
+                  .arg(Area().width()).arg(Area().height());
+        return false;
+    }
+    const QSize want = tk::Scaled(w->DesignedClientSize()).boundedTo(Area().size().shrunkBy(frame));
+    if (w->size() != want) {
+        why = QStringLiteral("size %1x%2, not %3x%4").arg(w->width()).arg(w->height()).arg(want.width()).arg(want.height());
+        return false;
+    }
+    if (const int black = BlackAtTheBottom(w); black > w->width() / 20) {
+        why = QStringLiteral("%1 black pixels along the bottom").arg(black);
+        return false;
+    }
+    return true;
+}
+
+#define VERIFY_FITS(w, when)                                                                        \
+    do {                                                                                            \
+        QString why;                                                                                \
+        QTRY_VERIFY2_WITH_TIMEOUT(FitsAndIsFilled(w, why), qPrintable(QStringLiteral(when) + ": " + why), 5000); \
+    } while (false)
+
+// Real input through the X server, as a person's: a window manager
+// activates the windows a program opens in answer to it, where it may refuse
+// a window opened in answer to an event the program made up.
+void RealKey(const char* keys)
+{
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QString::fromLatin1(keys)});
+}
+
+void RealClick(QWidget* w)
+{
+    const QPoint at = w->mapToGlobal(w->rect().center());
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()),
+                                                  QString::number(at.y()), QStringLiteral("click"),
+                                                  QStringLiteral("1")});
+}
+
+} // namespace
+
+class DesktopTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        InitialiseTestApplication();
+        if (qEnvironmentVariableIsEmpty("XVFB_WM"))
+            QSKIP("needs a window manager: run under scripts/with-xvfb --wm");
+    }
+
+    void cleanup()
+    {
+        DestroyForms();
+        tk::SetZoom(100);
+    }
+
+    void mainWindowFitsAtEveryStep_data()
+    {
+        QTest::addColumn<int>("start");
+        for (int step : tk::kZoomSteps)
+            QTest::addRow("started at %d %%", step) << step;
+    }
+
+    void mainWindowFitsAtEveryStep()
+    {
+        QFETCH(int, start);
+        // As the program starts with --zoom.
+        RandomState = RandomStartState;
+        CreateForms();
+        tk::SetZoom(start);
+        FormMain->show();
+        VERIFY_FITS(FormMain, "started");
+        KeyIntoWindow(FormMain, Qt::Key_Plus, Qt::ControlModifier);
+        VERIFY_FITS(FormMain, "a step up");
+        KeyIntoWindow(FormMain, Qt::Key_Minus, Qt::ControlModifier);
+        KeyIntoWindow(FormMain, Qt::Key_Minus, Qt::ControlModifier);
+        VERIFY_FITS(FormMain, "two steps down");
+        KeyIntoWindow(FormMain, Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(tk::ZoomPercent(), 100);
+        VERIFY_FITS(FormMain, "back at 100 %");
+    }
+
+    // Where the help window at its designed size does not fit, it takes the
+    // room there is, with its close button in view and one scroll bar, that
+    // of its text; the about box scrolls with its close button in view.
+    void secondaryWindowsKeepTheirCloseButtonsInView_data()
+    {
+        QTest::addColumn<int>("zoom");
+        for (int step : tk::kZoomSteps)
+            QTest::addRow("%d %%", step) << step;
+    }
+
+    void secondaryWindowsKeepTheirCloseButtonsInView()
+    {
+        QFETCH(int, zoom);
+        RandomState = RandomStartState;
+        CreateForms();
+        tk::SetZoom(zoom);
+        FormMain->show();
+        QVERIFY(WaitUntilActive(FormMain));
+        RealKey("F1");
+        QVERIFY(WaitUntilActive(Hinweise));
+        VERIFY_FITS(Hinweise, "help window");
+        QPushButton* close = Hinweise->BitBtn1;
+        QTRY_COMPARE(close->visibleRegion().boundingRect(), close->rect());
+        const bool fits = tk::Scaled(Hinweise->DesignedClientSize()).width() <=
+                          Area().width() - Hinweise->windowHandle()->frameMargins().left() -
+                              Hinweise->windowHandle()->frameMargins().right();
+        if (fits && Hinweise->FitsScreen())
+            QCOMPARE(Hinweise->MemoHilfe->geometry(), tk::Scaled(QRect(8, 40, 433, 281)));
+        QCOMPARE(Hinweise->MemoHilfe->horizontalScrollBar()->maximum(), 0);
+
+        RealKey("Escape");
+        QTRY_VERIFY(!Hinweise->isVisible());
+        QVERIFY(WaitUntilActive(FormMain));
+        RealClick(FormMain->SpeedButtonInfo);
+        QVERIFY(WaitUntilActive(AboutBox));
+        VERIFY_FITS(AboutBox, "about box");
+        close = AboutBox->BitBtnSchliessen;
+        QTRY_COMPARE(close->visibleRegion().boundingRect(), close->rect());
+        QCOMPARE(QApplication::focusWidget(), close);
+    }
+};
+
+UI_TEST_MAIN(DesktopTest)
+#include "DesktopTest.moc"
