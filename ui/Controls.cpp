@@ -1,7 +1,9 @@
 #include "Controls.h"
 
 #include "Form.h"
+#include "TextAccessible.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QIcon>
 #include <QKeyEvent>
@@ -183,7 +185,9 @@ namespace {
 // then), so that a person reading the field by keys sees where they are.
 class Edit : public QLineEdit {
 public:
-    using QLineEdit::QLineEdit;
+    explicit Edit(QWidget* parent);
+    // Where the caret stands, for the screen readers' rectangles.
+    QRect caretRect() const { return cursorRect(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override
@@ -200,6 +204,32 @@ protected:
                          palette().color(QPalette::Text));
     }
 };
+
+// What a screen reader is told about an edit field: what Qt tells of a line
+// edit, without the question Qt never answers (TextAccessible.h).
+class EditAccessible : public LineEditAccessible {
+public:
+    explicit EditAccessible(Edit* edit) : LineEditAccessible(edit) {}
+
+protected:
+    QRect caretRect() const override { return static_cast<const Edit*>(widget())->caretRect(); }
+};
+
+QAccessibleInterface* EditAccessibleFactory(const QString&, QObject* object)
+{
+    if (auto* edit = dynamic_cast<Edit*>(object))
+        return new EditAccessible(edit);
+    return nullptr;
+}
+
+Edit::Edit(QWidget* parent) : QLineEdit(parent)
+{
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(EditAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+}
 
 } // namespace
 

@@ -83,7 +83,8 @@ private:
 
 // A single-line edit field. A read-only one is a stop of the Tab order too,
 // and shows its caret while it has the focus, so its text can be read and
-// selected by keys.
+// selected by keys. Screen readers read it as Qt's line edit, without the
+// questions Qt never answers (TextAccessible.h).
 QLineEdit* MakeEdit(QWidget* parent, const QRect& geometry, bool readOnly);
 // A label at (x, y) that fits its text.
 QLabel* MakeLabel(QWidget* parent, int x, int y, const QString& caption);

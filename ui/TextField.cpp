@@ -1,8 +1,9 @@
 #include "TextField.h"
 
+#include "TextAccessible.h"
+
 #include <QCoreApplication>
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -12,7 +13,6 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -66,160 +66,10 @@ int PreviousWordStart(const QString& text, int position)
     return position;
 }
 
-// ---------------------------------------------------------------- accessible
-
-// What a screen reader is told about a field: a read-only text with the
-// whole text as its value and Qt's text interface over it.
-class TextFieldAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
-public:
-    explicit TextFieldAccessible(TTextField* field) : QAccessibleWidget(field, QAccessible::EditableText) {}
-
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Value)
-            return field()->text();
-        return QAccessibleWidget::text(t);
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.readOnly = true;
-        s.editable = false;
-        s.selectableText = true;
-        return s;
-    }
-
-    // Text interface.
-    void selection(int selectionIndex, int* startOffset, int* endOffset) const override
-    {
-        *startOffset = *endOffset = 0;
-        if (selectionIndex == 0 && field()->hasSelectedText()) {
-            *startOffset = field()->selectionStart();
-            *endOffset = field()->selectionEnd();
-        }
-    }
-    int selectionCount() const override { return field()->hasSelectedText() ? 1 : 0; }
-    void addSelection(int startOffset, int endOffset) override { field()->setSelection(startOffset, endOffset); }
-    void removeSelection(int selectionIndex) override
-    {
-        if (selectionIndex == 0)
-            field()->deselect();
-    }
-    void setSelection(int selectionIndex, int startOffset, int endOffset) override
-    {
-        if (selectionIndex == 0)
-            field()->setSelection(startOffset, endOffset);
-    }
-    int cursorPosition() const override { return field()->cursorPosition(); }
-    void setCursorPosition(int position) override { field()->setCursorPosition(position); }
-    QString text(int startOffset, int endOffset) const override
-    {
-        const int n = characterCount();
-        startOffset = std::clamp(startOffset, 0, n);
-        endOffset = endOffset < 0 ? n : std::clamp(endOffset, startOffset, n);
-        return field()->text().mid(startOffset, endOffset - startOffset);
-    }
-    // Text by character, word, sentence and line: Qt's own search over the
-    // text, as a line edit answers, once the caret (-2) is put in for it.
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
-                             int* endOffset) const override
-    {
-        return QAccessibleTextInterface::textBeforeOffset(atCaret(offset), type, startOffset, endOffset);
-    }
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
-                            int* endOffset) const override
-    {
-        return QAccessibleTextInterface::textAfterOffset(atCaret(offset), type, startOffset, endOffset);
-    }
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
-                         int* endOffset) const override
-    {
-        offset = atCaret(offset);
-        const QString& content = field()->text();
-        const int n = int(content.size());
-        if (offset == -1)
-            offset = n;
-        // Qt 6.4's search for the word or sentence at an offset never comes
-        // back when it starts outside the text: at the end of a text that
-        // ends in a word or sentence, and at the start of one that starts
-        // between words. There the field answers itself, as the search would
-        // if it came back: nothing after the end, as there is no character
-        // there either, and the run before the first word.
-        if ((type == QAccessible::WordBoundary || type == QAccessible::SentenceBoundary) && n > 0 &&
-            (offset == 0 || offset == n)) {
-            QTextBoundaryFinder finder(type == QAccessible::WordBoundary ? QTextBoundaryFinder::Word
-                                                                         : QTextBoundaryFinder::Sentence,
-                                       content);
-            finder.setPosition(offset);
-            const auto item = QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem;
-            const bool atItem = finder.boundaryReasons() & item;
-            if (offset == n && atItem) {
-                *startOffset = *endOffset = -1;
-                return {};
-            }
-            if (offset == 0 && !atItem) {
-                while (finder.toNextBoundary() < n && !(finder.boundaryReasons() & item)) {
-                }
-                *startOffset = 0;
-                *endOffset = int(finder.position());
-                return content.left(*endOffset);
-            }
-        }
-        return QAccessibleTextInterface::textAtOffset(offset, type, startOffset, endOffset);
-    }
-    int characterCount() const override { return int(field()->text().size()); }
-    QRect characterRect(int offset) const override
-    {
-        const QRect r = field()->characterRect(offset);
-        if (r.isEmpty())
-            return {};
-        return QRect(field()->mapToGlobal(r.topLeft()), r.size());
-    }
-    int offsetAtPoint(const QPoint& point) const override
-    {
-        const QPoint local = field()->mapFromGlobal(point);
-        if (!field()->rect().contains(local) || characterCount() == 0)
-            return -1;
-        // The character under the point, not the caret place nearest to it.
-        int p = field()->positionAt(local.x());
-        if (p > 0 && !field()->characterRect(p).contains(QPoint(local.x(), field()->characterRect(p).center().y())))
-            --p;
-        return std::min(p, characterCount() - 1);
-    }
-    void scrollToSubstring(int startIndex, int endIndex) override
-    {
-        // The field scrolls only to keep its caret in sight.
-        field()->setCursorPosition(endIndex);
-        field()->setCursorPosition(startIndex);
-    }
-    QString attributes(int offset, int* startOffset, int* endOffset) const override
-    {
-        // One run without attributes: the field has one font and one colour.
-        Q_UNUSED(offset);
-        *startOffset = 0;
-        *endOffset = characterCount();
-        return {};
-    }
-
-private:
-    TTextField* field() const { return static_cast<TTextField*>(widget()); }
-
-    // Screen readers ask for the text at the caret as offset -2.
-    int atCaret(int offset) const { return offset == -2 ? cursorPosition() : offset; }
-};
-
 QAccessibleInterface* TextFieldAccessibleFactory(const QString&, QObject* object)
 {
     if (auto* field = dynamic_cast<TTextField*>(object))
-        return new TextFieldAccessible(field);
+        return NewTextFieldAccessible(field);
     return nullptr;
 }
 
