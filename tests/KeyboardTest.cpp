@@ -515,6 +515,9 @@ private slots:
         const QString text = qobject_cast<QLineEdit*>(w) ? static_cast<QLineEdit*>(w)->text()
                                                          : static_cast<tk::TTextField*>(w)->text();
         QVERIFY(text.size() >= 3);
+        // Tab selects nothing in a field that is only read: a screen reader
+        // reads it rather than a selection.
+        QCOMPARE(selected(), QString());
         KeyIntoWindow(f, Qt::Key_Home);
         QCOMPARE(caret(), 0);
         KeyIntoWindow(f, Qt::Key_Right);

@@ -190,6 +190,20 @@ public:
     QRect caretRect() const { return cursorRect(); }
 
 protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        // Qt selects a line edit's whole text when Tab comes to it, ready to
+        // be typed over. A read-only field is there to be read: the caret
+        // stays where it was and nothing is selected, and a screen reader
+        // reads the field instead of announcing a selection.
+        if (isReadOnly() && (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)) {
+            QFocusEvent reading(event->type(), Qt::OtherFocusReason);
+            QLineEdit::focusInEvent(&reading);
+            return;
+        }
+        QLineEdit::focusInEvent(event);
+    }
+
     void paintEvent(QPaintEvent* event) override
     {
         QLineEdit::paintEvent(event);
