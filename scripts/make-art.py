@@ -353,7 +353,7 @@ def make_svg_icons():
 
 
 def main():
-    if not os.path.isdir(".git") or not os.path.isdir("scripts"):
+    if not os.path.exists(".git") or not os.path.isdir("scripts"):
         sys.exit("run this from the repository root")
     make_glyphs()
     make_program_icon()
