@@ -233,18 +233,25 @@ QLabel* MakeLabel(QWidget* parent, int x, int y, const QString& caption)
 
 namespace {
 
-// The close button keeps the 16 x 16 picture of its glyph and shows it at
-// every zoom as the speed buttons show theirs.
+// The close button keeps the theme's icon and has it drawn at the size of
+// the zoom now, for screens of pixel ratio 1 and 2: a scalable icon is
+// rendered at that size, a set of pictures gives the one nearest to it, and
+// the X stays sharp where a 16-pixel picture enlarged would blur. Painting
+// then only draws the pictures made here.
 class CloseButton : public QPushButton, public Zoomable {
 public:
     using QPushButton::QPushButton;
-    QImage glyph;
+    QIcon theme;
     void ZoomChanged() override
     {
-        if (glyph.isNull())
+        if (theme.isNull())
             return;
-        setIcon(ZoomedIcon(glyph));
-        setIconSize(Scaled(QSize(16, 16)));
+        const QSize size = Scaled(QSize(16, 16));
+        QIcon icon;
+        for (qreal ratio : {1.0, 2.0})
+            icon.addPixmap(theme.pixmap(size, ratio));
+        setIcon(icon);
+        setIconSize(size);
     }
 };
 
@@ -264,7 +271,7 @@ void SetCloseIcon(QPushButton* button)
     const QIcon theme = QIcon::fromTheme(QStringLiteral("window-close"),
                                          button->style()->standardIcon(QStyle::SP_DialogCloseButton));
     if (auto* close = dynamic_cast<CloseButton*>(button)) {
-        close->glyph = theme.pixmap(QSize(16, 16), 1.0).toImage();
+        close->theme = theme;
         close->ZoomChanged();
     } else {
         button->setIcon(theme);

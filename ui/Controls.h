@@ -93,8 +93,10 @@ QLabel* MakeLabel(QWidget* parent, int x, int y, const QString& caption);
 void PressWithEnter(QPushButton* button);
 
 // A push button captioned "&Schließen"; SetCloseIcon gives it the desktop
-// theme's close icon. Finding that icon reads image files, so the windows
-// do it when they are first shown, not at the program's start.
+// theme's close icon (or the style's, where the theme has none), drawn by
+// the theme at the size of the zoom now, at every zoom step anew. Finding
+// that icon reads image files, so the windows do it when they are first
+// shown, not at the program's start.
 QPushButton* MakeCloseButton(QWidget* parent, const QString& objectName, const QRect& geometry);
 void SetCloseIcon(QPushButton* button);
 
