@@ -10,20 +10,30 @@ Outputs (overwritten on every run, byte-identical each time):
   assets/glyphs/*.bmp             toolbar / speed-button glyphs, 4 bpp, 32x16
                                   (normal picture left, disabled picture right,
                                   olive #808000 = transparent)
+  assets/glyphs/<size>/*.png      the same glyphs at every other size the zoom
+                                  steps need on screens of pixel ratio 1 and
+                                  2 (20 to 96 pixels), 2*size x size, of the
+                                  glyph's own colours, background transparent
   assets/ProgramIcon.bmp          200x147, 24 bpp, "Mathematik / Informatik"
   assets/icons/enigma-rivest.svg  scalable desktop icon
   assets/icons/48/enigma-rivest.png
   assets/icons/128/enigma-rivest.png
 
-The glyphs are written with the standard library only.  The text picture and
-the PNG renders of the SVG use ImageMagick from /usr/bin/convert (Debian
-package imagemagick) and the Liberation Sans Bold font (fonts-liberation2).
+The glyphs are written with the standard library only (the zoom steps are
+read from ui/Zoom.h).  The text picture and the PNG renders of the SVG use
+ImageMagick from /usr/bin/convert (Debian package imagemagick, with its SVG
+coder from libmagickcore-6.q16-6-extra) and the Liberation Sans Bold font
+(fonts-liberation2).
 """
 
+import functools
+import itertools
 import os
+import re
 import struct
 import subprocess
 import sys
+import zlib
 
 CONVERT = "/usr/bin/convert"
 FONT_BOLD = "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf"
@@ -282,12 +292,289 @@ def write(path, data):
         f.write(data)
 
 
+# ---------------------------------------------------------------------------
+# The glyphs at the larger sizes.  The program zooms its windows in steps
+# (ui/Zoom.h) on screens of pixel ratio 1 and 2; a glyph is shown 16 x step x
+# ratio pixels large, and each of those sizes gets a picture of its own, so
+# that no glyph is ever scaled smoothly and blurred.
+#
+# Every design pixel becomes a block of whole pixels of the glyph's own
+# colours.  Where the size is not a whole multiple of 16, some design columns
+# (and rows) are one pixel wider than the others; which ones is chosen for
+# each glyph, so that lines drawn equally thick in the design stay equally
+# thick, and the shapes keep their proportions (see wider_columns).  A round
+# shape does not survive that (its steps stay while its flat sides grow, and
+# it turns into a rounded square), so the circle a glyph is drawn on is drawn
+# anew at each such size (CIRCLES).
+# ---------------------------------------------------------------------------
+
+RATIOS = (1, 2)
+
+# Glyphs drawn on a circle that fills the 16 x 16 square: outline and fill.
+CIRCLES = {"help": ("K", "Y")}
+
+
+def zoom_steps():
+    """The zoom steps in percent, read from ui/Zoom.h so that the pictures
+    follow the program's steps."""
+    with open(os.path.join("ui", "Zoom.h"), encoding="utf-8") as f:
+        m = re.search(r"kZoomSteps\s*=\s*\{([0-9,\s]+)\}", f.read())
+    if not m:
+        raise SystemExit("ui/Zoom.h: kZoomSteps not found")
+    return [int(s) for s in m.group(1).split(",")]
+
+
+def glyph_sizes():
+    sizes = set()
+    for step in zoom_steps():
+        for ratio in RATIOS:
+            if 16 * step * ratio % 100:
+                raise SystemExit("zoom step %d %% is no whole number of pixels" % step)
+            sizes.add(16 * step * ratio // 100)
+    return sorted(sizes)
+
+
+def runs(lines):
+    """The runs of one colour along each line: (colour, first, length,
+    inner), inner when the run is not background touching the edge."""
+    out = []
+    for line in lines:
+        x = 0
+        while x < 16:
+            end = x
+            while end < 16 and line[end] == line[x]:
+                end += 1
+            inner = line[x] != BG or (x > 0 and end < 16)
+            out.append((line[x], x, end - x, inner))
+            x = end
+    return out
+
+
+def ink_pieces(lines):
+    """The stretches of ink along each line, whatever their colours, from
+    one gap to the next: (first, length)."""
+    out = []
+    for line in lines:
+        x = 0
+        while x < 16:
+            if line[x] == BG:
+                x += 1
+                continue
+            end = x
+            while end < 16 and line[end] != BG:
+                end += 1
+            out.append((x, end - x))
+            x = end
+    return out
+
+
+def mask(first, length):
+    return ((1 << length) - 1) << first
+
+
+@functools.lru_cache(maxsize=None)
+def wider_columns(lines, extra):
+    """Which `extra` of the 16 design columns are drawn one pixel wider than
+    the others, given the glyph's rows (its columns for the rows).
+
+    Of all choices this takes the one that costs least:
+      - lines of the same design thickness (runs of one colour along a row)
+        drawn at different thicknesses: an outline one pixel thick on the
+        left and two on the right looks careless;
+      - lines one design pixel thick drawn otherwise than most columns are
+        wide: where most columns stay narrow, thin lines stay thin and the
+        areas they enclose take the extra pixels;
+      - the deviation of each run, of each stretch of ink between gaps and
+        of the whole shape from its exact scaled length, so that the parts
+        of a glyph keep their proportions (a book drawn of thin lines must
+        not stay flat while the question mark above it grows) and the shape
+        stays in the middle;
+      - last, a slight preference for a choice symmetric about the middle,
+        which keeps symmetric shapes symmetric where nothing else decides.
+    The weights were chosen by looking at all glyphs at every size.  The
+    cost does not depend on how wide the narrow columns are, so one choice
+    serves every size with the same number left over.  Every choice is
+    tried (at most 16 over 8 = 12870), in a fixed order, so the result is
+    the same on every run."""
+    share = extra / 16
+    thin_wider = 1 if extra > 8 else 0
+    # Runs alike in all that the cost reads are counted once, with their
+    # number: (mask, length, inner, thin) -> how many.
+    alike = {}
+    for colour, first, length, inner in runs(lines):
+        key = (mask(first, length), length, inner, colour != BG and length == 1)
+        alike[key] = alike.get(key, 0) + 1
+    spans = [key + (n,) for key, n in sorted(alike.items())]
+    pieces = {}
+    for first, length in ink_pieces(lines):
+        key = (mask(first, length), length)
+        pieces[key] = pieces.get(key, 0) + 1
+    pieces = [key + (n,) for key, n in sorted(pieces.items())]
+    # The whole shape, from its first to its last column, weighs as much as
+    # all its rows together.
+    ink = [x for line in lines for x in range(16) if line[x] != BG]
+    shape_length = max(ink) - min(ink) + 1
+    shape_mask = mask(min(ink), shape_length)
+    best = None
+    for chosen in itertools.combinations(range(16), extra):
+        wide = 0
+        for c in chosen:
+            wide |= 1 << c
+        counts = {}
+        deviation = 0.0
+        thin_off = 0
+        for m, length, inner, thin, n in spans:
+            w = (m & wide).bit_count()
+            deviation += n * (w - share * length) ** 2 / length
+            if thin and w != thin_wider:
+                thin_off += n
+            if inner:
+                counts[(length, w)] = counts.get((length, w), 0) + n
+        per_length = {}
+        for (length, w), n in counts.items():
+            total, most = per_length.get(length, (0, 0))
+            per_length[length] = (total + n, max(most, n))
+        uneven = sum((total - most) / length for length, (total, most) in per_length.items())
+        for m, length, n in pieces:
+            w = (m & wide).bit_count()
+            deviation += 3 * n * (w - share * length) ** 2 / length
+        w = (shape_mask & wide).bit_count()
+        deviation += len(lines) * (w - share * shape_length) ** 2 / shape_length
+        mirror = sum(1 for c in chosen if 15 - c not in chosen)
+        cost = 4 * uneven + 2 * thin_off + deviation + mirror
+        if best is None or cost < best[0] - 1e-9:
+            best = (cost, chosen)
+    return best[1]
+
+
+def column_widths(lines, size):
+    """The pixel widths of the 16 design columns at `size` pixels."""
+    base, extra = divmod(size, 16)
+    widths = [base] * 16
+    if extra:
+        for c in wider_columns(tuple(map(tuple, lines)), extra):
+            widths[c] += 1
+    return widths
+
+
+def enlarge(pic, size):
+    """The picture at `size` pixels, each design pixel a block of whole
+    pixels."""
+    widths = column_widths(pic, size)
+    heights = column_widths([[pic[y][x] for y in range(16)] for x in range(16)], size)
+    out = []
+    for y, row in enumerate(pic):
+        line = []
+        for x, colour in enumerate(row):
+            line.extend([colour] * widths[x])
+        out.extend(list(line) for _ in range(heights[y]))
+    return out
+
+
+def circle(size, outline, fill, thickness):
+    """A disc filling the square of `size` pixels, its rim `thickness`
+    pixels thick: the rim is what wearing the disc away from outside, a
+    pixel at a time, takes off.  At 16 pixels and thickness 1 this is the
+    help glyph's circle, pixel for pixel."""
+    centre = size / 2
+    inside = {(x, y) for y in range(size) for x in range(size)
+              if (x + 0.5 - centre) ** 2 + (y + 0.5 - centre) ** 2 <= centre ** 2}
+    core = inside
+    for _ in range(thickness):
+        core = {(x, y) for (x, y) in core
+                if all(n in core for n in ((x - 1, y), (x + 1, y), (x, y - 1), (x, y + 1)))}
+    return [[fill if (x, y) in core else outline if (x, y) in inside else BG
+             for x in range(size)] for y in range(size)]
+
+
+def normal_at(name, pic, size):
+    if name not in CIRCLES or size % 16 == 0:
+        return enlarge(pic, size)
+    outline, fill = (INDEX[c] for c in CIRCLES[name])
+    # Lines are as thick as most design pixels are wide (see wider_columns).
+    thickness = size // 16 + (1 if size % 16 > 8 else 0)
+    out = circle(size, outline, fill, thickness)
+    # What is drawn on the circle, enlarged alone, on top of it.
+    marks = [[c if c not in (outline, fill) else BG for c in row] for row in pic]
+    for y, row in enumerate(enlarge(marks, size)):
+        for x, colour in enumerate(row):
+            if colour != BG:
+                out[y][x] = colour
+    return out
+
+
+def disabled_at(pic, shift):
+    """The greyed-out picture drawn at the picture's own size: as disabled()
+    draws it, with a highlight `shift` pixels down and right."""
+    n = len(pic)
+    out = [[BG] * n for _ in range(n)]
+    dark = [[c != BG and is_dark(c) for c in row] for row in pic]
+    for y in range(n - shift):
+        for x in range(n - shift):
+            if dark[y][x]:
+                out[y + shift][x + shift] = WHITE
+    for y in range(n):
+        for x in range(n):
+            if dark[y][x]:
+                out[y][x] = GRAY
+    return out
+
+
+def glyph_at(name, pic, size):
+    """Normal and disabled picture at `size` pixels, side by side."""
+    big = normal_at(name, pic, size)
+    # The highlight of the disabled picture is as thick as the narrower
+    # design pixels, so it never outweighs the lines it follows; at whole
+    # multiples this is exactly the 16-pixel disabled picture enlarged.
+    dis = disabled_at(big, size // 16)
+    return [big[y] + dis[y] for y in range(size)]
+
+
+def png_chunk(kind, data):
+    body = kind + data
+    return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+
+
+def png_indexed(pixels):
+    """PNG with a palette of the colours the picture uses, background fully
+    transparent; no time stamps, so the bytes are the same on every run."""
+    h = len(pixels)
+    w = len(pixels[0])
+    used = sorted({c for row in pixels for c in row} - {BG})
+    # Entry 0 is the transparent background.
+    entries = [BG] + used
+    slot = {c: i for i, c in enumerate(entries)}
+    depth = 4 if len(entries) <= 16 else 8
+    raw = bytearray()
+    for row in pixels:
+        raw.append(0)  # no filter
+        if depth == 4:
+            for x in range(0, w, 2):
+                hi = slot[row[x]]
+                lo = slot[row[x + 1]] if x + 1 < w else 0
+                raw.append((hi << 4) | lo)
+        else:
+            raw.extend(slot[c] for c in row)
+    palette = bytes([0, 0, 0]) + b"".join(bytes(PALETTE[c][1]) for c in used)
+    return (b"\x89PNG\r\n\x1a\n"
+            + png_chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, depth, 3, 0, 0, 0))
+            + png_chunk(b"PLTE", palette)
+            + png_chunk(b"tRNS", b"\x00")
+            + png_chunk(b"IDAT", zlib.compress(bytes(raw), 9))
+            + png_chunk(b"IEND", b""))
+
+
 def make_glyphs():
+    sizes = glyph_sizes()
     for name, rows in GLYPHS.items():
         pic = parse(name, rows)
         dis = disabled(pic)
         both = [pic[y] + dis[y] for y in range(16)]
         write(os.path.join("assets", "glyphs", name + ".bmp"), bmp4(both))
+        for size in sizes:
+            if size != 16:
+                write(os.path.join("assets", "glyphs", str(size), name + ".png"),
+                      png_indexed(glyph_at(name, pic, size)))
 
 
 # ---------------------------------------------------------------------------
@@ -353,7 +640,7 @@ def make_svg_icons():
 
 
 def main():
-    if not os.path.isdir(".git") or not os.path.isdir("scripts"):
+    if not os.path.exists(".git") or not os.path.isdir("scripts"):
         sys.exit("run this from the repository root")
     make_glyphs()
     make_program_icon()

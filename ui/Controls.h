@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include <array>
 #include <vector>
 
 namespace tk {
@@ -33,8 +34,9 @@ W* Named(W* widget, const QString& objectName, const QString& accessibleName)
 }
 
 // A button with an optional glyph (a 32 x 16 bitmap: normal picture left,
-// disabled picture right, the colour of its bottom-left pixel transparent), a
-// hint shown as tooltip and an integer Tag. It is reached by Tab, not by a
+// disabled picture right, the colour of its bottom-left pixel transparent,
+// with pictures of its own for the larger sizes, see ZoomedIcon), a hint
+// shown as tooltip and an integer Tag. It is reached by Tab, not by a
 // click, so a mouse click leaves the focus where the person had it; Space
 // and Enter press it as a click does.
 class TSpeedButton : public QToolButton, public Zoomable {
@@ -47,8 +49,7 @@ public:
     // The key that works the button, told in the tooltip after the hint
     // ("Hinweise (F1)"); the name for screen readers stays the hint.
     void SetKeyHint(const QKeySequence& key);
-    // The glyph at the zoom now: pixel-doubled at whole multiples, as on a
-    // screen of twice the density, and smooth in between.
+    // The glyph at the zoom now (ZoomedIcon).
     void ZoomChanged() override;
 
 protected:
@@ -56,7 +57,7 @@ protected:
 
 private:
     void UpdateToolTip();
-    QImage glyph_; // normal and disabled picture side by side, transparent
+    QString glyph_; // the 16-pixel picture's resource path
     QString hint_;
     QKeySequence key_;
 };
@@ -94,14 +95,24 @@ QLabel* MakeLabel(QWidget* parent, int x, int y, const QString& caption);
 void PressWithEnter(QPushButton* button);
 
 // A push button captioned "&Schließen"; SetCloseIcon gives it the desktop
-// theme's close icon. Finding that icon reads image files, so the windows
-// do it when they are first shown, not at the program's start.
+// theme's close icon (or the style's, where the theme has none), drawn by
+// the theme at the size of the zoom now, at every zoom step anew. Finding
+// that icon reads image files, so the windows do it when they are first
+// shown, not at the program's start.
 QPushButton* MakeCloseButton(QWidget* parent, const QString& objectName, const QRect& geometry);
 void SetCloseIcon(QPushButton* button);
 
-// An icon of a designed 16 x 16 picture at the zoom now, for ordinary and
-// for dense screens: pixel-doubled where the scale is a whole number, as at
-// a device pixel ratio of 2, so the picture stays crisp; smooth in between.
-QIcon ZoomedIcon(const QImage& normal, const QImage& disabled = {});
+// The pixel sizes a glyph is drawn at (scripts/make-art.py): 16 times each
+// zoom step on screens of pixel ratio 1 and 2. The 16-pixel picture is the
+// glyph's bitmap; each other size is a PNG of its own beside it, named for
+// the size: ":/glyphs/info.bmp" has ":/glyphs/20/info.png" and so on.
+inline constexpr std::array<int, 11> kGlyphSizes = {16, 20, 24, 28, 32, 40, 48, 56, 64, 80, 96};
+
+// The icon of a glyph (its 16-pixel bitmap's resource path) at the zoom now,
+// for screens of pixel ratio 1 and 2, normal and disabled: at each size the
+// picture drawn for it, loaded when the zoom needs it; between the steps
+// the nearest one made, brought to the size by whole pixels. Never scaled
+// smoothly, so every pixel is one of the glyph's colours or transparent.
+QIcon ZoomedIcon(const QString& glyphPath);
 
 } // namespace tk
