@@ -226,11 +226,11 @@ private slots:
         QCOMPARE(FormMain->SpeedButtonNeu->iconSize(), QSize(qRound(16 * z), qRound(16 * z)));
         QCOMPARE(Hinweise->BitBtn1->iconSize(), QSize(qRound(16 * z), qRound(16 * z)));
         // At whole multiples the glyphs are doubled (tripled) pixel for
-        // pixel, as on a dense screen: crisp, not smoothed.
+        // pixel, as on a dense screen: crisp, not smoothed. (The close
+        // buttons' icon is the theme's own, drawn at each size: GlyphTest.)
         if (percent % 100 == 0) {
             const int k = percent / 100;
-            for (QAbstractButton* b : {static_cast<QAbstractButton*>(FormMain->SpeedButtonNeu),
-                                       static_cast<QAbstractButton*>(Hinweise->BitBtn1)}) {
+            for (QAbstractButton* b : {static_cast<QAbstractButton*>(FormMain->SpeedButtonNeu)}) {
                 const QImage glyph = b->icon().pixmap(b->iconSize(), 1.0).toImage();
                 QCOMPARE(glyph.size(), QSize(16 * k, 16 * k));
                 for (int y = 0; y < 16; ++y)
