@@ -262,10 +262,14 @@ private slots:
         for (int start = -2; start <= n + 1; ++start)
             for (int end = -2; end <= n + 1; ++end)
                 QCOMPARE(ourText->text(start, end), theirText->text(start, end));
+        // One run without attributes over the whole text, at every offset,
+        // so a screen reader that reads the text run by run reads all of it
+        // (Qt's own line edit answers an empty run, and the last character
+        // went unread).
         for (int offset = -1; offset <= n + 1; ++offset) {
-            int s1 = -5, e1 = -5, s2 = -5, e2 = -5;
-            QCOMPARE(ourText->attributes(offset, &s1, &e1), theirText->attributes(offset, &s2, &e2));
-            QCOMPARE(QPoint(s1, e1), QPoint(s2, e2));
+            int s1 = -5, e1 = -5;
+            QCOMPARE(ourText->attributes(offset, &s1, &e1), QString());
+            QCOMPARE(QPoint(s1, e1), QPoint(0, n));
         }
 
         // The caret and the selection, as each step leaves them.

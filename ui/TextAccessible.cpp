@@ -367,8 +367,13 @@ void LineEditAccessible::scrollToSubstring(int startIndex, int endIndex)
 
 QString LineEditAccessible::attributes(int offset, int* startOffset, int* endOffset) const
 {
-    // A line edit has one font and one colour: no attributes, as Qt tells.
-    *startOffset = *endOffset = offset;
+    // A line edit has one font and one colour: one run without attributes
+    // over the whole text. (Qt's own line edit answers an empty run at every
+    // offset, and a screen reader that cuts the text by its runs then reads
+    // the field's text without its last character: "1709" for 17099.)
+    Q_UNUSED(offset);
+    *startOffset = 0;
+    *endOffset = characterCount();
     return {};
 }
 
