@@ -30,11 +30,26 @@ QString Column(tk::TStringGrid* grid, int col)
     return s;
 }
 
+// What the machine itself holds in rotor i + 1.
 QString EngineRotor(int i)
 {
     const auto& r = EnigmaEngine->Rotors[i];
     return QString::fromLatin1(r.data(), 26);
 }
+
+// A table turned by `steps` rows: each step moves every letter one row up,
+// and row A's letter to row Z.
+QString Turned(const QString& table, qsizetype steps)
+{
+    steps %= table.size();
+    return table.mid(steps) + table.left(steps);
+}
+
+// The rows of the signal of Q, the first key from the start position
+// (tests/reference/model.py, "rows of Q"): where it enters rotors 1, 2 and 3,
+// where it leaves the reflector, and where it comes back through rotors 2
+// and 1 to lamp S.
+constexpr int kRowsOfQ[6] = {17, 26, 22, 5, 11, 19};
 
 // The text of one of the page's message fields, found by its name.
 QString Text(QWidget* root, const char* name)
@@ -110,9 +125,12 @@ private slots:
         QString previous[3] = {kStartTables[0], kStartTables[1], kStartTables[2]};
         for (int key = 2; key <= 677; ++key) {
             form->KeyboardButtons[key % 26]->click();
+            // Before key k rotor 1 has moved k - 1 times, rotor 2 once for
+            // every 26 of those, rotor 3 once for every 676.
+            const int moves[3] = {key - 1, (key - 1) / 26, (key - 1) / 676};
             for (int i = 0; i < 3; ++i) {
                 const QString shown = Column(grids[i], 1);
-                QCOMPARE(shown, EngineRotor(i));
+                QCOMPARE(shown, Turned(kStartTables[i], moves[i]));
                 const bool moved = shown != previous[i];
                 const bool expected = i == 0 || (i == 1 && (key - 1) % 26 == 0) || (i == 2 && (key - 1) % 676 == 0);
                 if (moved != expected)
@@ -224,7 +242,9 @@ private slots:
         auto form = StartMainWindow();
         QVERIFY(!form->ImageWalze1->HasCanvas());
         TypeOnKeyboard(form.get(), "Q");
-        const Tenigma& e = *EnigmaEngine;
+        const struct {
+            int EntryRow1, EntryRow2, EntryRow3, ReflectRow, ReturnRow2, ReturnRow1;
+        } e = {kRowsOfQ[0], kRowsOfQ[1], kRowsOfQ[2], kRowsOfQ[3], kRowsOfQ[4], kRowsOfQ[5]};
         const auto centre = [](int row) { return (row - 1) * 16 + 8; };
         struct Check {
             tk::TImage* image;
@@ -349,19 +369,24 @@ private slots:
     {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<bool>("valid");
-        QTest::newRow("three capitals") << "QWE" << true;
-        QTest::newRow("three equal A") << "AAA" << true;
-        QTest::newRow("three equal Z") << "ZZZ" << true;
-        QTest::newRow("small letters") << "abc" << false;
-        QTest::newRow("two capitals") << "AB" << false;
-        QTest::newRow("four capitals") << "ABCD" << false;
-        QTest::newRow("digit between") << "A1B" << false;
-        QTest::newRow("blank between") << "A B" << false;
-        QTest::newRow("empty") << "" << false;
-        QTest::newRow("blank before") << " ABC" << false;
-        QTest::newRow("blank after") << "ABC " << false;
-        QTest::newRow("umlaut") << "ÄBC" << false;
-        QTest::newRow("bracket after Z") << "AB[" << false;
+        // HALLO typed from the position the dialog leaves: the entry, or
+        // MNO, given when a refused entry is asked again
+        // (tests/reference/model.py, "HALLO typed from").
+        QTest::addColumn<QString>("hallo");
+        const QString fromMNO = QStringLiteral("PTPDR");
+        QTest::newRow("three capitals") << "QWE" << true << "MJJWN";
+        QTest::newRow("three equal A") << "AAA" << true << "YWMKP";
+        QTest::newRow("three equal Z") << "ZZZ" << true << "CDPMQ";
+        QTest::newRow("small letters") << "abc" << false << fromMNO;
+        QTest::newRow("two capitals") << "AB" << false << fromMNO;
+        QTest::newRow("four capitals") << "ABCD" << false << fromMNO;
+        QTest::newRow("digit between") << "A1B" << false << fromMNO;
+        QTest::newRow("blank between") << "A B" << false << fromMNO;
+        QTest::newRow("empty") << "" << false << fromMNO;
+        QTest::newRow("blank before") << " ABC" << false << fromMNO;
+        QTest::newRow("blank after") << "ABC " << false << fromMNO;
+        QTest::newRow("umlaut") << "ÄBC" << false << fromMNO;
+        QTest::newRow("bracket after Z") << "AB[" << false << fromMNO;
     }
 
     // The dialogs seen and the state left are checked in full, so a refused
@@ -372,6 +397,7 @@ private slots:
     {
         QFETCH(QString, entry);
         QFETCH(bool, valid);
+        QFETCH(QString, hallo);
         auto form = StartMainWindow();
         TypeOnKeyboard(form.get(), "TEST");
         ScriptedDialogs dialogs;
@@ -389,18 +415,21 @@ private slots:
         const QString position = valid ? entry : QStringLiteral("MNO");
         QCOMPARE(form->EditKonstellation->text(), position);
         // Each rotor's start-up table, turned until the position's letter
-        // stands in row A; the machine holds what the tables show.
+        // stands in row A: shown, and held by the machine.
         tk::TStringGrid* grids[3] = {form->StringGridWalze1, form->StringGridWalze2, form->StringGridWalze3};
         for (int i = 0; i < 3; ++i) {
-            const qsizetype turns = kStartTables[i].indexOf(position.at(i));
-            QCOMPARE(Column(grids[i], 1), kStartTables[i].mid(turns) + kStartTables[i].left(turns));
-            QCOMPARE(EngineRotor(i), Column(grids[i], 1));
+            const QString turned = Turned(kStartTables[i], kStartTables[i].indexOf(position.at(i)));
+            QCOMPARE(Column(grids[i], 1), turned);
+            QCOMPARE(EngineRotor(i), turned);
         }
         QCOMPARE(form->EditTastatur->text(), QString());
         QCOMPARE(form->EditLampen->text(), QString());
         // TEST from the start position: tests/reference/model.py.
         QCOMPARE(form->EditLampenKopie->text(), QStringLiteral("RJLB"));
         QVERIFY(form->NewMessage);
+        // The machine codes from what the tables show.
+        TypeOnKeyboard(form.get(), "HALLO");
+        QCOMPARE(form->EditLampen->text(), hallo);
     }
 
     void cancellingTheDialogChangesNothing()
@@ -481,13 +510,10 @@ private slots:
     {
         auto form = StartMainWindow();
         TypeOnKeyboard(form.get(), "Q");
-        const Tenigma& e = *EnigmaEngine;
-        // A row is named by the letter in the table's first column.
-        const auto row = [](int n) { return QString(QChar(char16_t(u'A' + n - 1))); };
-        const QString expected = QStringLiteral("Q – Walze 1, Zeile %1 – Walze 2, Zeile %2 – Walze 3, Zeile %3 – "
-                                                "Reflektor, Zeile %4 – Walze 2, Zeile %5 – Walze 1, Zeile %6 – Lampe %7")
-                                     .arg(row(e.EntryRow1), row(e.EntryRow2), row(e.EntryRow3), row(e.ReflectRow),
-                                          row(e.ReturnRow2), row(e.ReturnRow1), form->EditLampen->text());
+        // A row is named by the letter in the table's first column: the
+        // rows of kRowsOfQ.
+        const QString expected = QStringLiteral("Q – Walze 1, Zeile Q – Walze 2, Zeile Z – Walze 3, Zeile V – "
+                                                "Reflektor, Zeile E – Walze 2, Zeile K – Walze 1, Zeile S – Lampe S");
         QCOMPARE(form->DrawGridLampen->accessibleDescription(), expected);
         // Q enters rotor 1 at its own row, Q.
         QVERIFY(form->DrawGridLampen->accessibleDescription().startsWith(QStringLiteral("Q – Walze 1, Zeile Q – ")));

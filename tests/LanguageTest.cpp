@@ -6,7 +6,6 @@
 #include "UiTestSupport.h"
 #include "Hilfe.h"
 #include "ProgramInfo.h"
-#include "UnitEnigma.h"
 
 #include <QInputDialog>
 #include <QPlainTextEdit>
@@ -108,14 +107,12 @@ private slots:
                                               QStringLiteral("2525176030 ")),
                  memo);
 
-        // The signal path told to a screen reader.
+        // The signal path told to a screen reader: Q, the first key from the
+        // start position, passes the rows Q, Z, V, E, K and S and lights
+        // lamp S (tests/reference/model.py, "rows of Q").
         form->PageControl->setCurrentWidget(form->TabSheetEnigma);
         TypeOnKeyboard(form.get(), "Q");
-        const Tenigma& e = *EnigmaEngine;
-        const auto row = [](int n) { return QString(QChar(char16_t(u'A' + n - 1))); };
-        QCOMPARE(form->DrawGridLampen->accessibleDescription(),
-                 path.arg(row(e.EntryRow1), row(e.EntryRow2), row(e.EntryRow3), row(e.ReflectRow), row(e.ReturnRow2),
-                          row(e.ReturnRow1), form->EditLampen->text()));
+        QCOMPARE(form->DrawGridLampen->accessibleDescription(), path.arg("Q", "Z", "V", "E", "K", "S", "S"));
     }
 
     // The title the build names is the German source of the translated one.

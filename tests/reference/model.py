@@ -78,6 +78,24 @@ def encode_letter(r1, r2, k):
     return chr(65 + r1.index(z))
 
 
+def signal_rows(tables, k):
+    """The six rows (1..26) the signal of key k passes at the given position:
+    where it enters rotors 1, 2 and 3, where it leaves the reflector, and
+    where it comes back through rotors 2 and 1 (the lamp's row)."""
+    r1, r2 = tables[0], tables[1]
+    x1 = r1[ord(k) - 65]
+    x2 = r2[ord(x1) - 65]
+    y = chr(155 - ord(x2))
+    z = chr(65 + r2.index(y))
+    out = chr(65 + r1.index(z))
+    return [ord(c) - 64 for c in (k, x1, x2, y, z, out)]
+
+
+def turned(tables, position):
+    """The tables turned until each letter of position stands in row A."""
+    return [t[t.index(c):] + t[:t.index(c)] for t, c in zip(tables, position)]
+
+
 def encode_message(tables, msg):
     """Types msg from the given position: rotor 1 moves before every letter
     but the first, rotor 2 with every 26th move of rotor 1."""
@@ -128,6 +146,11 @@ def main():
 
     for msg in ("HALLOWELT", "TEST", "A" * 30):
         print("%s typed from the start position gives %s" % (msg, encode_message(tables, msg)))
+    print("rows of Q typed first from the start position:", signal_rows(tables, "Q"))
+    print("rows of L typed third from the start position:",
+          signal_rows([tables[0][2:] + tables[0][:2]] + tables[1:], "L"))
+    for position in ("QWE", "AAA", "ZZZ", "MNO"):
+        print("HALLO typed from %s gives %s" % (position, encode_message(turned(tables, position), "HALLO")))
     letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
     print("each key typed first from the start position:",
           " ".join("%s>%s" % (k, encode_message(tables, k)) for k in letters))
