@@ -11,14 +11,13 @@
 #include "UiTestSupport.h"
 #include "Hilfe.h"
 #include "UnitAbout.h"
-#include "UnitEnigma.h"
 #include "UnitRivest.h"
-#include "Windows1252.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <random>
@@ -40,6 +39,80 @@ long ResidentKiB()
         if (line.rfind("VmRSS:", 0) == 0)
             return std::stol(line.substr(6));
     return -1;
+}
+
+// The judge of the run is written here, apart from the program's own checks,
+// so that a fault in those cannot agree with itself.
+
+// A start position is three capitals A..Z, nothing more.
+bool IsThreeCapitals(const QString& text)
+{
+    return text.size() == 3 && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= 'A' && c <= 'Z'; });
+}
+
+// The Rivest page codes the characters of Windows-1252 from code 30 on:
+// below that the blocks' digits cannot be read back. The upper half's
+// letters outside Latin-1 are listed; the rest of the range is Latin-1.
+bool Encodable(const QString& text)
+{
+    static const QString windows1252Extra =
+        QStringLiteral("€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ");
+    if (text.isEmpty())
+        return false;
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        const bool ascii = u >= 30 && u <= 127;
+        const bool latin1 = u >= 0xA0 && u <= 0xFF;
+        if (!ascii && !latin1 && !windows1252Extra.contains(c))
+            return false;
+    }
+    return true;
+}
+
+// The rotor tables as the program makes them at start, from
+// tests/reference/model.py; no action of the run makes new ones.
+const QString kStartTables[3] = {QStringLiteral("JQDXENWRUTASMOLIZVKBGHYCPF"),
+                                 QStringLiteral("KIYUZHXWTNEBFPCOLGQJMRDSAV"),
+                                 QStringLiteral("OGRZDYCLIWBJUNMETAXFKQVHSP")};
+
+// How often rotor i + 1 has moved after `typed` letters of a message: rotor 1
+// before every letter but the first, rotor 2 with every 26th move of rotor 1,
+// rotor 3 with every 26th of rotor 2.
+int Moves(int rotor, qsizetype typed)
+{
+    const qsizetype first = std::max<qsizetype>(0, typed - 1);
+    const qsizetype moves[3] = {first, first / 26, first / 676};
+    return int(moves[rotor] % 26);
+}
+
+// Rotor i + 1's table at `position`, turned `moves` rows on.
+QString Table(int rotor, const QString& position, int moves)
+{
+    const QString& t = kStartTables[rotor];
+    const int turn = int((t.indexOf(position.at(rotor)) + moves) % 26);
+    return t.mid(turn) + t.left(turn);
+}
+
+// The letters the machine lights for `typed` from `position`: the model's
+// encode_message, the reflector pairing A with Z, B with Y and so on.
+QString ModelCode(const QString& position, const QString& typed)
+{
+    const QString& t1 = kStartTables[0];
+    const QString& t2 = kStartTables[1];
+    const qsizetype turn1 = t1.indexOf(position.at(0));
+    const qsizetype turn2 = t2.indexOf(position.at(1));
+    QString out;
+    for (qsizetype n = 0; n < typed.size(); ++n) {
+        // Row r of a table turned m rows on holds the letter of row r + m.
+        const qsizetype m1 = turn1 + n, m2 = turn2 + n / 26;
+        const QChar x1 = t1.at((m1 + typed.at(n).unicode() - 'A') % 26);
+        const QChar x2 = t2.at((m2 + x1.unicode() - 'A') % 26);
+        const QChar y(char16_t('A' + 'Z' - x2.unicode()));
+        const qsizetype z = ((t2.indexOf(y) - m2) % 26 + 26) % 26;
+        const qsizetype lamp = ((t1.indexOf(QChar(char16_t('A' + z))) - m1) % 26 + 26) % 26;
+        out += QChar(char16_t('A' + lamp));
+    }
+    return out;
 }
 
 } // namespace
@@ -98,7 +171,7 @@ class MonkeyTest : public QObject {
             const bool confirmed = Below(8) != 0;
             dialogs_->answers.push_back({confirmed, entry});
             // A refused entry asks again: answer with a valid one or cancel.
-            if (confirmed && !IsStartPosition(entry.toStdString()))
+            if (confirmed && !IsThreeCapitals(entry))
                 dialogs_->answers.push_back({Below(2) == 0, QStringLiteral("QWE")});
             form_->SpeedButtonNeu->click();
             break;
@@ -123,7 +196,7 @@ class MonkeyTest : public QObject {
             const int told = dialogs_->messagesSeen.size();
             form_->SpeedButtonCodieren->click();
             const bool refused = dialogs_->messagesSeen.size() > told;
-            const bool encodable = !text.isEmpty() && ToWindows1252(text).badPosition == 0;
+            const bool encodable = Encodable(text);
             if (refused == (form_->KeyCreated && encodable))
                 failure_ = "refusal does not match the text";
             if (refused && form_->EditCodiert->text() != before)
@@ -219,27 +292,25 @@ class MonkeyTest : public QObject {
         const QString coded = form_->EditLampen->text();
         if (typed.size() != coded.size())
             failure_ = "typed and coded fields differ in length";
-        // Typing the coded text from the message's start position gives the
-        // typed text back; checked on a copy of the machine.
-        if (failure_.isEmpty() && typed.size() <= 300) {
-            Tenigma copy = *EnigmaEngine;
-            copy.SetStartPosition(form_->EditKonstellation->text().toStdString());
-            QString back;
-            for (int n = 0; n < coded.size(); ++n) {
-                if (n > 0)
-                    copy.StepRotors();
-                back += QChar::fromLatin1(copy.EncodeLetter(coded.at(n).toLatin1()));
-            }
-            if (back != typed)
-                failure_ = "the coded text does not decode to the typed text";
-        }
-        for (tk::TStringGrid* grid : {form_->StringGridWalze1, form_->StringGridWalze2, form_->StringGridWalze3}) {
-            QString letters;
+        // The machine codes the typed text from the message's start position
+        // as the model does, and each table shows its rotor turned as far as
+        // the letters typed have moved it.
+        const QString position = form_->EditKonstellation->text();
+        if (!IsThreeCapitals(position))
+            failure_ = "the start position shown is not three capitals: \"" + position + "\"";
+        else if (failure_.isEmpty() && coded != ModelCode(position, typed))
+            failure_ = "the coded text is not what the machine codes from the start position";
+        tk::TStringGrid* grids[3] = {form_->StringGridWalze1, form_->StringGridWalze2, form_->StringGridWalze3};
+        for (int i = 0; i < 3; ++i) {
+            QString shown;
             for (int r = 0; r < 26; ++r)
-                letters += grid->Cell(1, r);
+                shown += grids[i]->Cell(1, r);
+            QString letters = shown;
             std::sort(letters.begin(), letters.end());
             if (letters != QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"))
-                failure_ = grid->objectName() + " is not a permutation";
+                failure_ = grids[i]->objectName() + " is not a permutation";
+            else if (IsThreeCapitals(position) && shown != Table(i, position, Moves(i, typed.size())))
+                failure_ = grids[i]->objectName() + " does not show its rotor where the letters typed moved it";
         }
         if (QApplication::activeModalWidget())
             failure_ = "a dialog was left open";
