@@ -401,19 +401,32 @@ private slots:
         QCOMPARE(field->cursorPosition(), 2);
         field->setFocus();
         QTest::keyClick(field, Qt::Key_Home, Qt::ShiftModifier);
+        QCOMPARE(text->selectionCount(), 1);
+        s = e = -5;
         text->selection(0, &s, &e);
+        QCOMPARE(s, 0);
+        QCOMPARE(e, 2);
+        QCOMPARE(text->cursorPosition(), 0);
         QCOMPARE(text->textAtOffset(0, QAccessible::CharBoundary, &s, &e), QStringLiteral("P"));
         QCOMPARE(field->selectedText(), QStringLiteral("PX"));
 
-        // Each character has its place on the screen, and the place leads
-        // back to the character.
+        // Each character has its place on the screen, and every point of
+        // the place leads back to the character: its left and right part
+        // alike, not the caret place nearest to the point. The cells of
+        // neighbours may share the pixel column where one character ends
+        // and the next begins, so the columns inside those are asked.
         int lastRight = -1;
         for (int k = 0; k < 5; ++k) {
             const QRect r = text->characterRect(k);
             QVERIFY(r.isValid());
+            QVERIFY(r.width() >= 4);
             QVERIFY(r.left() >= lastRight);
             lastRight = r.right();
-            QCOMPARE(text->offsetAtPoint(r.center()), k);
+            const int y = r.top() + r.height() / 2;
+            for (int x = r.left() + 1; x < r.left() + r.width() - 1; ++x)
+                QVERIFY2(text->offsetAtPoint(QPoint(x, y)) == k,
+                         qPrintable(QStringLiteral("character %1, column %2 of %3..%4")
+                                        .arg(k).arg(x).arg(r.left()).arg(r.left() + r.width() - 1)));
         }
         // A character scrolled out of view has none.
         field->setText(LongMessage());
