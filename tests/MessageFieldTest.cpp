@@ -262,6 +262,109 @@ private slots:
         QCOMPARE(field->selectedText(), text);
     }
 
+    // Ctrl+Shift+Right and Ctrl+Shift+Left select word by word as in a line
+    // edit: to the start of the next word (a word's blanks and punctuation
+    // go with it) and to the start of this or the previous word; Ctrl
+    // alone moves the caret and gives the selection up. Keys: R and L with
+    // Ctrl+Shift, r and l with Ctrl alone.
+    void ctrlShiftArrowsSelectWordByWord_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<int>("cursor");
+        const QString words = QStringLiteral("HALLO WELT ABC");
+        QTest::newRow("right from the start: the first word and its blank") << words << 0 << "R" << "HALLO " << 6;
+        QTest::newRow("right twice: two words") << words << 0 << "RR" << "HALLO WELT " << 11;
+        QTest::newRow("right from the last word: to the end") << words << 11 << "R" << "ABC" << 14;
+        QTest::newRow("right at the end: nothing") << words << 14 << "R" << "" << 14;
+        QTest::newRow("left from the end: the last word") << words << 14 << "L" << "ABC" << 11;
+        QTest::newRow("left twice: two words and the blank between") << words << 14 << "LL" << "WELT ABC" << 6;
+        QTest::newRow("left inside a word: to its start") << words << 8 << "L" << "WE" << 6;
+        QTest::newRow("right inside a word: to the next word") << words << 8 << "R" << "LT " << 11;
+        QTest::newRow("right and back left: nothing selected") << words << 0 << "RL" << "" << 0;
+        QTest::newRow("left and back right: nothing selected") << words << 14 << "LR" << "" << 14;
+        QTest::newRow("left from a blank: the word before it") << words << 5 << "L" << "HALLO" << 0;
+        QTest::newRow("punctuation and two blanks go with the word")
+            << QStringLiteral("HALLO,  WELT!") << 0 << "R" << "HALLO,  " << 8;
+        QTest::newRow("the machine's letters are one word, right")
+            << QStringLiteral("PXSUMTZJQ") << 3 << "R" << "UMTZJQ" << 9;
+        QTest::newRow("the machine's letters are one word, left")
+            << QStringLiteral("PXSUMTZJQ") << 3 << "L" << "PXS" << 0;
+        QTest::newRow("Ctrl+Right moves without selecting") << words << 0 << "r" << "" << 6;
+        QTest::newRow("Ctrl+Left moves without selecting") << words << 14 << "l" << "" << 11;
+        QTest::newRow("Ctrl+Right gives a selection up") << words << 0 << "Rr" << "" << 11;
+    }
+
+    void ctrlShiftArrowsSelectWordByWord()
+    {
+        QFETCH(QString, message);
+        QFETCH(int, caret);
+        QFETCH(QString, keys);
+        QFETCH(QString, selected);
+        QFETCH(int, cursor);
+        auto form = ShownMainWindow();
+        tk::TTextField* field = form->EditLampenKopie;
+        field->setText(message);
+        field->setFocus();
+        QVERIFY(field->hasFocus());
+        field->setCursorPosition(caret);
+        for (QChar key : keys) {
+            const bool select = key.isUpper();
+            KeyIntoWindow(form.get(), key.toUpper() == 'R' ? Qt::Key_Right : Qt::Key_Left,
+                          select ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+        }
+        QCOMPARE(field->selectedText(), selected);
+        QCOMPARE(field->cursorPosition(), cursor);
+        // The selection reaches from where the caret stood to where it went.
+        if (!selected.isEmpty()) {
+            QCOMPARE(field->selectionStart(), std::min(caret, cursor));
+            QCOMPARE(field->selectionEnd(), std::max(caret, cursor));
+        }
+        QCOMPARE(field->text(), message);
+    }
+
+    // On X11 a selection made with the mouse is at once what the middle
+    // button pastes elsewhere: the dragged text goes to the selection
+    // buffer when the button is released. Only where the platform has such
+    // a buffer (run on xcb: MessageFieldTest_xcb).
+    void mouseDragFillsTheSelectionBuffer_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("dragged");
+        QTest::newRow("rightwards") << 2 << 9 << "LLO WEL";
+        QTest::newRow("leftwards") << 9 << 2 << "LLO WEL";
+        QTest::newRow("the whole text") << 0 << 14 << "HALLO WELT ABC";
+        QTest::newRow("one letter") << 6 << 7 << "W";
+    }
+
+    void mouseDragFillsTheSelectionBuffer()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QString, dragged);
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        if (!clipboard->supportsSelection())
+            QSKIP("this platform has no selection buffer: run on xcb (MessageFieldTest_xcb)");
+        auto form = ShownMainWindow();
+        tk::TTextField* field = form->EditLampenKopie;
+        field->setText(QStringLiteral("HALLO WELT ABC"));
+        clipboard->setText(QStringLiteral("vorher"), QClipboard::Selection);
+        QCOMPARE(clipboard->text(QClipboard::Selection), QStringLiteral("vorher"));
+        const QPoint start = LeftOf(field, from);
+        const QPoint end = LeftOf(field, to);
+        SendMouse(field, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+        for (int step = 1; step <= 4; ++step)
+            SendMouse(field, QEvent::MouseMove, start + (end - start) * step / 4, Qt::NoButton, Qt::LeftButton);
+        SendMouse(field, QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(field->selectedText(), dragged);
+        QCOMPARE(clipboard->text(QClipboard::Selection), dragged);
+        // The clipboard of Ctrl+C is another one: a drag leaves it alone.
+        QVERIFY(clipboard->text(QClipboard::Clipboard) != dragged);
+    }
+
     void contextMenuCopiesAndSelectsAll()
     {
         auto form = ShownMainWindow();
