@@ -154,11 +154,21 @@ private slots:
         QCOMPARE(form->EditS->text(), QStringLiteral("86082683"));
         QCOMPARE(form->EditM->text(), QStringLiteral("407178487"));
         QCOMPARE(form->Memo->toPlainText(), kKeyMemo);
-        QCOMPARE(kKeyMemo.size(), 227);
+        // A screen reader counts the explanation's 227 characters, nothing
+        // before or after them.
+        QAccessibleInterface* memo = QAccessible::queryAccessibleInterface(form->Memo);
+        QVERIFY(memo && memo->textInterface());
+        QCOMPARE(memo->textInterface()->characterCount(), 227);
+        QCOMPARE(memo->textInterface()->text(0, 227), kKeyMemo);
         QVERIFY(form->KeyCreated);
-        // Every press makes another key.
+        // Every press makes another key: the next of the run
+        // (tests/reference/model.py, "second key").
         Click(form.get(), "SpeedButtonSchluessel");
-        QVERIFY(form->EditM->text() != QStringLiteral("407178487"));
+        QCOMPARE(form->EditP->text(), QStringLiteral("21163"));
+        QCOMPARE(form->EditQ->text(), QStringLiteral("25759"));
+        QCOMPARE(form->EditT->text(), QStringLiteral("159807055"));
+        QCOMPARE(form->EditS->text(), QStringLiteral("323706499"));
+        QCOMPARE(form->EditM->text(), QStringLiteral("545137717"));
     }
 
     void memoExplainsTheFirstBlock()

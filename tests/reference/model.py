@@ -140,6 +140,8 @@ def main():
     key1 = rivest_key(rnd)
     print("first key of the key button:", key1)
     print("state after start-up: %d" % state_after_startup)
+    after_first_key = Random(rnd.state)
+    print("second key of the key button:", rivest_key(after_first_key))
 
     blocks = encode_blocks(rnd, key1, "Hallo")
     print("Hallo encoded with that key right after it was made:", blocks)
