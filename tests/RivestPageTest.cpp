@@ -5,6 +5,7 @@
 #include "UnitRivest.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -305,6 +306,108 @@ private slots:
         Click(form.get(), "SpeedButtonDecodieren");
         QCOMPARE(dialogs.messagesSeen, QStringList());
         QCOMPARE(form->EditDecodiert->text(), message);
+    }
+
+    // A text longer than a line edit holds by default (32 767 characters)
+    // comes back whole: the message field takes all of a pasted text, the
+    // code field all of its code, and the decoded field all of the text.
+    void longTextComesBackWhole_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::newRow("one past a line edit's default limit") << 32768;
+        QTest::newRow("80 000 characters") << 80000;
+    }
+
+    void longTextComesBackWhole()
+    {
+        QFETCH(int, length);
+        // Codes of two and three digits, umlauts, sharp s and the euro sign.
+        const QString words = QStringLiteral("Grüße aus Köln: 5 € für Äpfel & Öl! ");
+        QString message;
+        while (message.size() < length)
+            message += words;
+        message.truncate(length);
+        auto form = ShownMainWindow();
+        form->PageControl->setCurrentWidget(form->TabSheetPgP);
+        ScriptedDialogs dialogs;
+        Click(form.get(), "SpeedButtonSchluessel");
+        // Pasted into the message field, as a long text is brought there.
+        QGuiApplication::clipboard()->setText(message);
+        QTest::mouseClick(form->EditNachricht, Qt::LeftButton);
+        QVERIFY(form->EditNachricht->hasFocus());
+        KeyIntoWindow(form.get(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(form->EditNachricht->text().size(), length);
+        QCOMPARE(form->EditNachricht->text(), message);
+
+        Click(form.get(), "SpeedButtonCodieren");
+        QCOMPARE(dialogs.messagesSeen, QStringList());
+        // Blocks of at most three characters, each code followed by a blank.
+        const QString code = form->EditCodiert->text();
+        QVERIFY(code.endsWith(' '));
+        QVERIFY2(code.count(' ') >= length / 3, qPrintable(QString::number(code.size())));
+        Click(form.get(), "SpeedButtonDecodieren");
+        QCOMPARE(dialogs.messagesSeen, QStringList());
+        QCOMPARE(form->EditCodiert->text(), code);
+        QCOMPARE(form->EditDecodiert->text().size(), length);
+        QCOMPARE(form->EditDecodiert->text(), message);
+    }
+
+    // After encoding, the code field shows its start: the first code, which
+    // the memo explains, at the left, the caret before it, however much
+    // longer than the field the code is.
+    void codeFieldShowsTheFirstCode_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a sentence") << QStringLiteral("Geheime Botschaft an die Klasse 9b, Treffen um 8!");
+        QTest::newRow("a code many times the field's width") << QStringLiteral("Wer kann das lesen? ").repeated(20);
+    }
+
+    void codeFieldShowsTheFirstCode()
+    {
+        QFETCH(QString, message);
+        auto form = ShownMainWindow();
+        form->PageControl->setCurrentWidget(form->TabSheetPgP);
+        ScriptedDialogs dialogs;
+        Click(form.get(), "SpeedButtonSchluessel");
+        QTest::mouseClick(form->EditNachricht, Qt::LeftButton);
+        QTest::keyClicks(form->EditNachricht, message);
+        QCOMPARE(form->EditNachricht->text(), message);
+        Click(form.get(), "SpeedButtonCodieren");
+        QCOMPARE(dialogs.messagesSeen, QStringList());
+        QLineEdit* field = form->EditCodiert;
+        const QString code = field->text();
+        const QString first = code.section(' ', 0, 0);
+        QVERIFY(!first.isEmpty());
+        // Longer than the field: the start shows only if the field shows it.
+        QVERIFY(field->fontMetrics().horizontalAdvance(code) > 2 * field->width());
+        QVERIFY(!field->hasFocus()); // no caret drawn in what is compared
+        QCOMPARE(field->cursorPosition(), 0);
+        const QImage seen = field->grab().toImage();
+
+        // The same field holding the first code alone, which fits, shows it
+        // from the start: the columns up to the last one its digits ink
+        // look the same.
+        field->setText(first + ' ');
+        field->setCursorPosition(0);
+        const QImage alone = field->grab().toImage();
+        QCOMPARE(seen.size(), alone.size());
+        const auto dark = [](QRgb pixel) { return qGray(pixel) < 100; };
+        // The frame's dark lines run along the edges; the digits lie inside.
+        int lastInked = -1, ink = 0;
+        for (int y = 3; y < alone.height() - 3; ++y)
+            for (int x = 3; x < alone.width() - 3; ++x)
+                if (dark(alone.pixel(x, y))) {
+                    lastInked = std::max(lastInked, x);
+                    ++ink;
+                }
+        QVERIFY(ink > 20); // the digits are there to compare
+        // The first code, nine or ten digits, takes a good part of the field.
+        QVERIFY2(lastInked > alone.width() / 8, qPrintable(QString::number(lastInked)));
+        int differing = 0;
+        for (int y = 0; y < seen.height(); ++y)
+            for (int x = 0; x <= lastInked + 1; ++x)
+                differing += seen.pixel(x, y) != alone.pixel(x, y);
+        QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ").arg(differing)));
     }
 
     void newKeyKeepsTheOldCodeAndDecodesItDifferently()
