@@ -8,7 +8,6 @@
 #include "UiTestSupport.h"
 #include "Hilfe.h"
 #include "UnitAbout.h"
-#include "UnitEnigma.h"
 
 #include <QInputDialog>
 #include <QMessageBox>
@@ -31,6 +30,42 @@ namespace {
 QList<int> Steps()
 {
     return QList<int>(tk::kZoomSteps.begin(), tk::kZoomSteps.end());
+}
+
+// What each step makes of the designed figures, worked out by hand: a length
+// times the step, rounded to the nearest pixel (a half up); a control's place
+// from its scaled edges, so that its size is the difference of two rounded
+// edges; a font's pixels rounded down.
+struct StepFigures {
+    int percent;
+    QSize main;     // the main window's client, 739 x 538
+    QSize help;     // the help window's, 528 x 336
+    QSize about;    // the about box's, 503 x 432
+    QRect page;     // the tab control, edges 24, 32 and 713, 513
+    QSize button;   // the help's close button, edges 448, 48 and 523, 73
+    int glyph;      // a button's glyph, 16
+    int font;       // the font, 11 px
+    int row;        // a rotor table's row, 16
+    int column;     // and its first column, 24
+    int margin;     // 20
+};
+
+constexpr StepFigures kStepFigures[] = {
+    {100, {739, 538}, {528, 336}, {503, 432}, {24, 32, 689, 481}, {75, 25}, 16, 11, 16, 24, 20},
+    {125, {924, 673}, {660, 420}, {629, 540}, {30, 40, 861, 601}, {94, 31}, 20, 13, 20, 30, 25},
+    {150, {1109, 807}, {792, 504}, {755, 648}, {36, 48, 1034, 722}, {113, 38}, 24, 16, 24, 36, 30},
+    {175, {1293, 942}, {924, 588}, {880, 756}, {42, 56, 1206, 842}, {131, 44}, 28, 19, 28, 42, 35},
+    {200, {1478, 1076}, {1056, 672}, {1006, 864}, {48, 64, 1378, 962}, {150, 50}, 32, 22, 32, 48, 40},
+    {250, {1848, 1345}, {1320, 840}, {1258, 1080}, {60, 80, 1723, 1203}, {188, 63}, 40, 27, 40, 60, 50},
+    {300, {2217, 1614}, {1584, 1008}, {1509, 1296}, {72, 96, 2067, 1443}, {225, 75}, 48, 33, 48, 72, 60},
+};
+
+const StepFigures& FiguresAt(int percent)
+{
+    for (const StepFigures& f : kStepFigures)
+        if (f.percent == percent)
+            return f;
+    qFatal("no figures for %d %%", percent);
 }
 
 // Room for the main window at 300 %, with its frame.
@@ -216,15 +251,15 @@ private slots:
         Click(FormMain, "SpeedButtonInfo");
         tk::SetZoom(percent);
         const double z = percent / 100.0;
+        const StepFigures& want = FiguresAt(percent);
         // Designed client sizes times the zoom.
-        QCOMPARE(FormMain->size(), QSize(qRound(739 * z), qRound(538 * z)));
-        QCOMPARE(Hinweise->size(), QSize(qRound(528 * z), qRound(336 * z)));
-        QCOMPARE(AboutBox->size(), QSize(qRound(503 * z), qRound(432 * z)));
+        QCOMPARE(FormMain->size(), want.main);
+        QCOMPARE(Hinweise->size(), want.help);
+        QCOMPARE(AboutBox->size(), want.about);
         // Places, sizes and fonts.
-        QCOMPARE(FormMain->PageControl->geometry(), QRect(qRound(24 * z), qRound(32 * z), qRound(713 * z) - qRound(24 * z),
-                                                          qRound(513 * z) - qRound(32 * z)));
-        QCOMPARE(FormMain->SpeedButtonNeu->iconSize(), QSize(qRound(16 * z), qRound(16 * z)));
-        QCOMPARE(Hinweise->BitBtn1->iconSize(), QSize(qRound(16 * z), qRound(16 * z)));
+        QCOMPARE(FormMain->PageControl->geometry(), want.page);
+        QCOMPARE(FormMain->SpeedButtonNeu->iconSize(), QSize(want.glyph, want.glyph));
+        QCOMPARE(Hinweise->BitBtn1->iconSize(), QSize(want.glyph, want.glyph));
         // At whole multiples the glyphs are doubled (tripled) pixel for
         // pixel, as on a dense screen: crisp, not smoothed. (The close
         // buttons' icon is the theme's own, drawn at each size: GlyphTest.)
@@ -238,9 +273,9 @@ private slots:
                         QCOMPARE(glyph.pixel(x * k + k - 1, y * k + k - 1), glyph.pixel(x * k, y * k));
             }
         }
-        QCOMPARE(FormMain->EditTastatur->font().pixelSize(), int(11 * z + 1e-9));
-        QCOMPARE(FormMain->StringGridWalze1->rowHeight(0), qRound(16 * z));
-        QCOMPARE(FormMain->StringGridWalze1->columnWidth(0), qRound(24 * z));
+        QCOMPARE(FormMain->EditTastatur->font().pixelSize(), want.font);
+        QCOMPARE(FormMain->StringGridWalze1->rowHeight(0), want.row);
+        QCOMPARE(FormMain->StringGridWalze1->columnWidth(0), want.column);
         QVERIFY(FormMain->StringGridWalze1->verticalScrollBar()->maximum() == 0);
         // The style's measures grow too.
         QCOMPARE(Hinweise->MemoHilfe->verticalScrollBar()->width(),
@@ -272,14 +307,16 @@ private slots:
 
     void drawingsSurviveAZoomChange()
     {
+        // HAL from the start position lights P, X and S; the key L enters
+        // rotor 1 at its own row, L (tests/reference/model.py).
         TypeOnKeyboard(FormMain, "HAL");
         tk::TTextField* field = FormMain->EditLampen;
+        QCOMPARE(field->text(), QStringLiteral("PXS"));
         field->setFocus();
         field->setSelection(2, 1);
-        const char lamp = FormMain->LastLamp;
-        const Tenigma& e = *EnigmaEngine;
+        const char lamp = 'S';
         const int rowPitch = 16;
-        const int entry = (e.EntryRow1 - 1) * rowPitch + rowPitch / 2;
+        const int entry = ('L' - 'A') * rowPitch + rowPitch / 2;
         const QImage before = FormMain->ImageReflektor->grab().toImage();
         tk::SetZoom(200);
         QApplication::processEvents();
@@ -367,8 +404,9 @@ private slots:
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
         tk::SetZoom(percent);
         QApplication::processEvents();
+        const StepFigures& figures = FiguresAt(percent);
         for (tk::TForm* form : {static_cast<tk::TForm*>(FormMain), static_cast<tk::TForm*>(Hinweise)}) {
-            const QSize want = tk::Scaled(form->DesignedClientSize());
+            const QSize want = form == FormMain ? figures.main : figures.help;
             QVERIFY2(area.contains(form->frameGeometry()), qPrintable(form->objectName()));
             QCOMPARE(form->size(), want.boundedTo(area.size() - (form->frameGeometry().size() - form->size())));
             // Where the window is smaller than its content, the content
@@ -384,10 +422,10 @@ private slots:
                 QCOMPARE(form->Client()->size(), scroller->viewport()->size());
                 const QRect button = Hinweise->BitBtn1->geometry();
                 QVERIFY(form->Client()->rect().contains(button));
-                QCOMPARE(button.size(), tk::Scaled(QSize(75, 25)));
+                QCOMPARE(button.size(), figures.button);
                 const QRect text = Hinweise->MemoHilfe->geometry();
                 QVERIFY(text.right() < button.left());
-                QVERIFY(text.bottom() < form->Client()->height() && text.bottom() > form->Client()->height() - tk::Scaled(20));
+                QVERIFY(text.bottom() < form->Client()->height() && text.bottom() > form->Client()->height() - figures.margin);
                 QVERIFY(Hinweise->MemoHilfe->verticalScrollBar()->maximum() > 0);
                 QCOMPARE(Hinweise->MemoHilfe->horizontalScrollBar()->maximum(), 0);
                 continue;
