@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QScrollArea>
@@ -303,6 +304,113 @@ private slots:
         QVERIFY(FormMain->Memo->document()->size().height() <= FormMain->Memo->viewport()->height());
         const QStringList cut = CutOff(FormMain);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
+    }
+
+    // The toolbar's buttons and its separator touch at 100 %: each begins
+    // where the one before it ends. They still touch at every step, none
+    // overlapping or leaving a gap where the rounding of a fractional
+    // edge might, and each edge stays within half a pixel of its designed
+    // place times the step.
+    void toolbarControlsStillTouch_data()
+    {
+        QTest::addColumn<int>("percent");
+        for (int step : Steps())
+            QTest::addRow("%d %%", step) << step;
+    }
+
+    void toolbarControlsStillTouch()
+    {
+        QFETCH(int, percent);
+        const struct {
+            const char* name;
+            QRect designed;
+        } controls[] = {
+            {"SpeedButtonInfo", QRect(0, 2, 23, 22)},
+            {"SplitterMain", QRect(46, 2, 3, 22)},
+            {"SpeedButtonHelp", QRect(23, 2, 23, 22)},
+            {"SpeedButtonBeenden", QRect(49, 2, 23, 22)},
+        };
+        for (const auto& c : controls)
+            QVERIFY2(Find(FormMain, c.name)->geometry() == c.designed, c.name);
+        tk::SetZoom(percent);
+        QApplication::processEvents();
+        // Left to right: Info, Help, the separator, Quit.
+        const QRect info = Find(FormMain, "SpeedButtonInfo")->geometry();
+        const QRect help = Find(FormMain, "SpeedButtonHelp")->geometry();
+        const QRect separator = Find(FormMain, "SplitterMain")->geometry();
+        const QRect quit = Find(FormMain, "SpeedButtonBeenden")->geometry();
+        const auto where = [](const QRect& r) {
+            return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toLatin1();
+        };
+        const QList<QRect> row = {info, help, separator, quit};
+        QCOMPARE(info.left(), 0);
+        for (int n = 1; n < row.size(); ++n) {
+            QVERIFY2(row[n - 1].left() + row[n - 1].width() == row[n].left(),
+                     where(row[n - 1]) + " then " + where(row[n]));
+            QCOMPARE(row[n].top(), info.top());
+            QCOMPARE(row[n].height(), info.height());
+        }
+        // The designed edges 0, 23, 46, 49 and 72 across, 2 and 24 down.
+        const int across[] = {0, 23, 46, 49, 72};
+        const int edges[] = {info.left(), help.left(), separator.left(), quit.left(), quit.left() + quit.width()};
+        for (int n = 0; n < 5; ++n)
+            QVERIFY2(std::abs(100 * edges[n] - across[n] * percent) <= 50,
+                     qPrintable(QStringLiteral("edge %1 at %2").arg(across[n]).arg(edges[n])));
+        QVERIFY2(std::abs(100 * info.top() - 2 * percent) <= 50, where(info));
+        QVERIFY2(std::abs(100 * (info.top() + info.height()) - 24 * percent) <= 50, where(info));
+    }
+
+    // A start with --zoom 200 lays the page out at twice its designed place
+    // and size from the first show, as the program's entry does it: the
+    // command line read, the windows made, the zoom set, the main window
+    // shown.
+    void startWithZoom200LaysThePageOutTwiceAsLarge()
+    {
+        windows_.reset();
+        CommandLine read;
+        QString error;
+        QVERIFY(ReadCommandLine({QStringLiteral("enigma-rivest"), QStringLiteral("--zoom"), QStringLiteral("200")},
+                                read, error));
+        RandomState = RandomStartState;
+        CreateForms();
+        const auto destroy = qScopeGuard([] { DestroyForms(); });
+        tk::SetZoom(read.zoom);
+        FormMain->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FormMain));
+        const struct {
+            const char* name;
+            QRect at200; // designed place and size, doubled
+        } controls[] = {
+            {"PageControl", QRect(48, 64, 1378, 962)},         // 24, 32, 689 x 481
+            {"SpeedButtonBeenden", QRect(98, 4, 46, 44)},      // 49, 2, 23 x 22
+            {"EditTastatur", QRect(32, 128, 578, 42)},         // 16, 64, 289 x 21
+            {"PanelTastatur", QRect(32, 224, 578, 210)},       // 16, 112, 289 x 105
+            {"SpeedButtonQ", QRect(32, 32, 46, 44)},           // 16, 16, 23 x 22
+            {"DrawGridLampen", QRect(32, 512, 578, 130)},      // 16, 256, 289 x 65
+            {"EditLampen", QRect(32, 720, 578, 42)},           // 16, 360, 289 x 21
+            {"EditLampenKopie", QRect(32, 832, 578, 42)},      // 16, 416, 289 x 21
+            {"EditKonstellation", QRect(496, 48, 98, 42)},     // 248, 24, 49 x 21
+            {"ImageWalze1", QRect(736, 48, 66, 850)},          // 368, 24, 33 x 425
+            {"StringGridWalze1", QRect(624, 48, 114, 852)},    // 312, 24, 57 x 426
+            {"EditCodiert", QRect(400, 256, 658, 42)},         // 200, 128, 329 x 21
+            {"Memo", QRect(32, 518, 450, 338)},                // 16, 259, 225 x 169
+        };
+        QStringList wrong;
+        for (const auto& c : controls) {
+            const QRect seen = Find(FormMain, c.name)->geometry();
+            if (seen != c.at200)
+                wrong << QStringLiteral("%1 at %2,%3 %4x%5").arg(c.name).arg(seen.x()).arg(seen.y())
+                             .arg(seen.width()).arg(seen.height());
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(", ")));
+        // Text twice as large, rows twice as high.
+        QCOMPARE(FormMain->EditTastatur->font().pixelSize(), 22);
+        QCOMPARE(FormMain->StringGridWalze1->rowHeight(0), 32);
+        // The client holds the whole page: all of it is in the window or
+        // can be scrolled into it.
+        QVERIFY(FormMain->Client()->width() >= 1478 && FormMain->Client()->height() >= 1076);
+        if (ScreenHoldsEveryStep())
+            QCOMPARE(FormMain->size(), QSize(1478, 1076));
     }
 
     void drawingsSurviveAZoomChange()
