@@ -77,8 +77,8 @@ const AdvanceGroup kAdvances[] = {
 };
 
 // Numbers in the prose that are facts rather than values of the example: the
-// size real primes should have today and the factoring record that advice
-// rests on. They must be stated as written (a blank stands for any run of
+// factoring record, the modulus size recommended for real use today and the
+// number of digits a character code has. They must be stated as written (a blank stands for any run of
 // white space, so the phrase may be wrapped); a changed figure fails, and
 // their numbers are not mistaken for computed ones.
 struct StatedFact {
@@ -116,48 +116,55 @@ const char* const kWhyProbabilistic =
 const char* const kWhyTIsTheSecret = "the secret that p and q guard is t, the exponent decrypting needs";
 const char* const kWhyPublicCodes =
     "the letter codes are no secret; what keeps the message secret is t alone";
+const char* const kWhyCompositeIsCertain =
+    "a number the Rabin test calls composite is composite for certain; only \"prime\" may be wrong";
 const char* const kWhyTwoDigits =
     "Bob can cut a block back into letters only because every code has two digits";
-const char* const kSizeOfPrimes = "the size of primes in real use";
-const char* const kFactoringRecord = "the factoring record behind that advice";
+const char* const kFactoringRecord = "the largest RSA number factored so far (RSA-250, February 2020)";
+const char* const kSizeOfModulus = "the modulus size the BSI recommends (TR-02102-1) for use from 2024 on";
+const char* const kBlockCut = "how the program cuts a text into blocks and which codes have three digits";
 
 const Language kGerman{
     "German",
     HELP_TEXT_FILE_DE,
-    62,
+    66,
     "Hinweise zur Enigma:",
     "Hinweise zum Rivest",
     "Walzen auf die Ausgangskonstellation der letzten Nachricht zurücksetzen",
     {
         {"zwei verschiedene Primzahlen p und q", kWhyDistinctPrimes},
         {"Rabin-Test[^.]* mit sehr hoher Wahrscheinlichkeit", kWhyProbabilistic},
-        {"t kann aber nur berechnen, wer p und q kennt", kWhyTIsTheSecret},
+        {"„zusammengesetzt“ ist sicher", kWhyCompositeIsCertain},
+        {"Berechnen kann t aber nur, wer p und q kennt", kWhyTIsTheSecret},
         {"ASCII-Code; diese Codetabelle darf jeder kennen", kWhyPublicCodes},
         {"Folgen zweistelliger ASCII-Codes", kWhyTwoDigits},
     },
     {
-        {kSizeOfPrimes, "mehr als 300 Stellen"},
-        {kFactoringRecord, "2005 wurde schon ein Produkt zweier 100-stelliger Primzahlen zerlegt"},
+        {kFactoringRecord, "RSA-250, hat 250 Dezimalstellen (829 Bit; Februar 2020)"},
+        {kSizeOfModulus, "TR-02102-1 ab 2024 für das Produkt mindestens 3000 Bit, etwa 900 Dezimalstellen"},
+        {kBlockCut, "zufällig Blöcke aus einem bis drei Zeichen; Codes ab 100 sind dreistellig"},
     },
 };
 
 const Language kEnglish{
     "English",
     HELP_TEXT_FILE_EN,
-    61,
+    64,
     "Notes on the Enigma:",
     "Notes on the Rivest scheme",
     "Reset the rotors to the start position of the last message",
     {
         {"two different prime numbers p and q", kWhyDistinctPrimes},
         {"Rabin test[^.]* only with very high probability", kWhyProbabilistic},
+        {"“composite” is certain", kWhyCompositeIsCertain},
         {"only someone who knows p and q can work out t", kWhyTIsTheSecret},
         {"ASCII code; anyone may know this table", kWhyPublicCodes},
         {"sequences of two-digit ASCII codes", kWhyTwoDigits},
     },
     {
-        {kSizeOfPrimes, "more than 300 digits"},
-        {kFactoringRecord, "in 2005 a product of two 100-digit primes was already factored"},
+        {kFactoringRecord, "RSA-250, has 250 decimal digits (829 bits; February 2020)"},
+        {kSizeOfModulus, "TR-02102-1 from 2024 on at least 3000 bits for the product, about 900 decimal digits"},
+        {kBlockCut, "at random into blocks of one to three characters; codes of 100 and more have three digits"},
     },
 };
 
