@@ -511,12 +511,14 @@ private slots:
         auto form = StartMainWindow();
         TypeOnKeyboard(form.get(), "Q");
         // A row is named by the letter in the table's first column: the
-        // rows of kRowsOfQ.
-        const QString expected = QStringLiteral("Q – Walze 1, Zeile Q – Walze 2, Zeile Z – Walze 3, Zeile V – "
-                                                "Reflektor, Zeile E – Walze 2, Zeile K – Walze 1, Zeile S – Lampe S");
+        // rows of kRowsOfQ. Rotor 3 is crossed straight and named on both
+        // ways, with the row the reflector sends the signal back in.
+        const QString expected = QStringLiteral("Taste Q – Walze 1, Zeile Q – Walze 2, Zeile Z – Walze 3 gerade durch, "
+                                                "Zeile V – Reflektor, Zeile E – Walze 3 gerade durch, Zeile E – "
+                                                "Walze 2, Zeile K – Walze 1, Zeile S – Lampe S");
         QCOMPARE(form->DrawGridLampen->accessibleDescription(), expected);
         // Q enters rotor 1 at its own row, Q.
-        QVERIFY(form->DrawGridLampen->accessibleDescription().startsWith(QStringLiteral("Q – Walze 1, Zeile Q – ")));
+        QVERIFY(form->DrawGridLampen->accessibleDescription().startsWith(QStringLiteral("Taste Q – Walze 1, Zeile Q – ")));
     }
 
     void everyControlHasItsGermanName_data()

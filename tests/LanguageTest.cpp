@@ -66,8 +66,8 @@ private slots:
                "Ergebnis modulo m berechnet. Man erhält nun: \"2525176030 \" (Es muss m größer als 7265 sein). Diese "
                "Zahl kann nur mit Kenntnis des geheimen Schlüssels decodiert werden. Ohne diese Kenntnis ist eine "
                "Faktorisierung von m notwendig, was bei sehr großen Primzahlen praktisch unmöglich ist."
-            << "Q – Walze 1, Zeile %1 – Walze 2, Zeile %2 – Walze 3, Zeile %3 – Reflektor, Zeile %4 – Walze 2, "
-               "Zeile %5 – Walze 1, Zeile %6 – Lampe %7";
+            << "Taste Q – Walze 1, Zeile %1 – Walze 2, Zeile %2 – Walze 3 gerade durch, Zeile %3 – Reflektor, "
+               "Zeile %4 – Walze 3 gerade durch, Zeile %4 – Walze 2, Zeile %5 – Walze 1, Zeile %6 – Lampe %7";
         QTest::newRow("English")
             << true << "Enigma and Rivest Scheme" << "Enigma without plugboard|Rivest scheme"
             << "Information|No key pair has been made yet"
@@ -76,8 +76,8 @@ private slots:
                "m. This now gives: \"2525176030 \" (m must be larger than 7265). Only someone who knows the private "
                "key can decode this number. Without it, m would have to be split into its prime factors, which is "
                "practically impossible for very large primes."
-            << "Q – Rotor 1, row %1 – Rotor 2, row %2 – Rotor 3, row %3 – Reflector, row %4 – Rotor 2, row %5 – "
-               "Rotor 1, row %6 – Lamp %7";
+            << "Key Q – Rotor 1, row %1 – Rotor 2, row %2 – Rotor 3 straight through, row %3 – Reflector, row %4 – "
+               "Rotor 3 straight through, row %4 – Rotor 2, row %5 – Rotor 1, row %6 – Lamp %7";
     }
 
     void textsInBothLanguages()

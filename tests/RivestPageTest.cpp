@@ -435,9 +435,9 @@ private slots:
         QTest::addColumn<QString>("name");
         const char* rows[][2] = {
             {"EditNachricht", "Nachricht"}, {"EditCodiert", "Codierte Nachricht"},
-            {"EditDecodiert", "Decodierte Nachricht"}, {"EditP", "Geheimer Schlüssel p"},
-            {"EditQ", "Geheimer Schlüssel q"}, {"EditT", "Geheimer Schlüssel t"},
-            {"EditS", "Öffentlicher Schlüssel s"}, {"EditM", "Öffentlicher Schlüssel m"}, {"Memo", "Erläuterung"},
+            {"EditDecodiert", "Decodierte Nachricht"}, {"EditP", "Geheime Primzahl p"},
+            {"EditQ", "Geheime Primzahl q"}, {"EditT", "Geheimer Exponent t"},
+            {"EditS", "Öffentlicher Schlüssel, Exponent s"}, {"EditM", "Öffentlicher Schlüssel, Modul m"}, {"Memo", "Erläuterung"},
             {"SpeedButtonSchluessel", "Schlüssel erzeugen"}, {"SpeedButtonCodieren", "Nachricht codieren"},
             {"SpeedButtonDecodieren", "Nachricht decodieren"},
         };

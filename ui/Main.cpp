@@ -203,12 +203,14 @@ void TFormMain::DescribeSignalPath(char key, char out)
 {
     // Each table row is named by the letter in its first column, as the
     // person sees it on the page; the whole sentence is one text, so that a
-    // translation can order it as its language needs.
+    // translation can order it as its language needs. Rotor 3 is crossed
+    // straight: the signal leaves it in the row it entered, on the way to
+    // the reflector and on the way back, so it is named on both ways.
     const Tenigma& e = *EnigmaEngine;
     const auto row = [](int number) { return QString(QChar(char16_t(u'A' + number - 1))); };
     DrawGridLampen->setAccessibleDescription(
-        tr("%1 – Walze 1, Zeile %2 – Walze 2, Zeile %3 – Walze 3, Zeile %4 – Reflektor, Zeile %5 – "
-           "Walze 2, Zeile %6 – Walze 1, Zeile %7 – Lampe %8")
+        tr("Taste %1 – Walze 1, Zeile %2 – Walze 2, Zeile %3 – Walze 3 gerade durch, Zeile %4 – Reflektor, "
+           "Zeile %5 – Walze 3 gerade durch, Zeile %5 – Walze 2, Zeile %6 – Walze 1, Zeile %7 – Lampe %8")
             .arg(QString(QChar::fromLatin1(key)), row(e.EntryRow1), row(e.EntryRow2), row(e.EntryRow3),
                  row(e.ReflectRow), row(e.ReturnRow2), row(e.ReturnRow1), QString(QChar::fromLatin1(out))));
 }

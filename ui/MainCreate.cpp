@@ -230,11 +230,11 @@ void TFormMain::CreateRivestPage()
                         tr("               S                                M         "));
     LabelOffen2->setAccessibleName(tr("S M"));
 
-    EditP = Edit(page, QStringLiteral("EditP"), QRect(16, 64, 75, 21), true, tr("Geheimer Schlüssel p"));
-    EditQ = Edit(page, QStringLiteral("EditQ"), QRect(96, 64, 75, 21), true, tr("Geheimer Schlüssel q"));
-    EditT = Edit(page, QStringLiteral("EditT"), QRect(176, 64, 100, 21), true, tr("Geheimer Schlüssel t"));
-    EditS = Edit(page, QStringLiteral("EditS"), QRect(312, 64, 100, 21), true, tr("Öffentlicher Schlüssel s"));
-    EditM = Edit(page, QStringLiteral("EditM"), QRect(416, 64, 100, 21), true, tr("Öffentlicher Schlüssel m"));
+    EditP = Edit(page, QStringLiteral("EditP"), QRect(16, 64, 75, 21), true, tr("Geheime Primzahl p"));
+    EditQ = Edit(page, QStringLiteral("EditQ"), QRect(96, 64, 75, 21), true, tr("Geheime Primzahl q"));
+    EditT = Edit(page, QStringLiteral("EditT"), QRect(176, 64, 100, 21), true, tr("Geheimer Exponent t"));
+    EditS = Edit(page, QStringLiteral("EditS"), QRect(312, 64, 100, 21), true, tr("Öffentlicher Schlüssel, Exponent s"));
+    EditM = Edit(page, QStringLiteral("EditM"), QRect(416, 64, 100, 21), true, tr("Öffentlicher Schlüssel, Modul m"));
 
     LabelNachricht = Label(page, QStringLiteral("LabelNachricht"), 16, 112, tr("Nachricht"));
     LabelCodiert = Label(page, QStringLiteral("LabelCodiert"), 200, 112, tr("Codierte Nachricht"));

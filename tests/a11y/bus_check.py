@@ -66,11 +66,11 @@ ENGLISH = {
     "Schlüssel erzeugen": "Make a key pair",
     "Nachricht codieren": "Encode the message",
     "Nachricht decodieren": "Decode the message",
-    "Geheimer Schlüssel p": "Secret prime p",
-    "Geheimer Schlüssel q": "Secret prime q",
-    "Geheimer Schlüssel t": "Private key t",
-    "Öffentlicher Schlüssel s": "Public key s",
-    "Öffentlicher Schlüssel m": "Public key m",
+    "Geheime Primzahl p": "Secret prime p",
+    "Geheime Primzahl q": "Secret prime q",
+    "Geheimer Exponent t": "Secret exponent t",
+    "Öffentlicher Schlüssel, Exponent s": "Public key, exponent s",
+    "Öffentlicher Schlüssel, Modul m": "Public key, modulus m",
     "Nachricht": "Message",
     "Codierte Nachricht": "Encoded message",
     "Decodierte Nachricht": "Decoded message",
@@ -182,11 +182,11 @@ PAGE_STOPS = {
         ("Schlüssel erzeugen", BUTTON),
         ("Nachricht codieren", BUTTON),
         ("Nachricht decodieren", BUTTON),
-        ("Geheimer Schlüssel p", FIELD),
-        ("Geheimer Schlüssel q", FIELD),
-        ("Geheimer Schlüssel t", FIELD),
-        ("Öffentlicher Schlüssel s", FIELD),
-        ("Öffentlicher Schlüssel m", FIELD),
+        ("Geheime Primzahl p", FIELD),
+        ("Geheime Primzahl q", FIELD),
+        ("Geheimer Exponent t", FIELD),
+        ("Öffentlicher Schlüssel, Exponent s", FIELD),
+        ("Öffentlicher Schlüssel, Modul m", FIELD),
         ("Nachricht", FIELD),
         ("Codierte Nachricht", FIELD),
         ("Decodierte Nachricht", FIELD),
@@ -752,8 +752,8 @@ def spoken_results(listener, pages, x_window):
     turn_page(listener, "Rivest-Schema")
     say()
     say("The Rivest page's commands:")
-    keys = ("Geheimer Schlüssel p", "Geheimer Schlüssel q", "Geheimer Schlüssel t",
-            "Öffentlicher Schlüssel s", "Öffentlicher Schlüssel m")
+    keys = ("Geheime Primzahl p", "Geheime Primzahl q", "Geheimer Exponent t",
+            "Öffentlicher Schlüssel, Exponent s", "Öffentlicher Schlüssel, Modul m")
 
     def key_pair():
         values = [rivest(n) for n in keys]

@@ -78,10 +78,6 @@
 <context>
     <name>TFormMain</name>
     <message>
-        <source>%1 – Walze 1, Zeile %2 – Walze 2, Zeile %3 – Walze 3, Zeile %4 – Reflektor, Zeile %5 – Walze 2, Zeile %6 – Walze 1, Zeile %7 – Lampe %8</source>
-        <translation>%1 – Rotor 1, row %2 – Rotor 2, row %3 – Rotor 3, row %4 – Reflector, row %5 – Rotor 2, row %6 – Rotor 1, row %7 – Lamp %8</translation>
-    </message>
-    <message>
         <source>Walzenkonstellation festlegen</source>
         <translation>Set the rotors</translation>
     </message>
@@ -258,24 +254,24 @@
         <translation>S M</translation>
     </message>
     <message>
-        <source>Geheimer Schlüssel p</source>
+        <source>Geheime Primzahl p</source>
         <translation>Secret prime p</translation>
     </message>
     <message>
-        <source>Geheimer Schlüssel q</source>
+        <source>Geheime Primzahl q</source>
         <translation>Secret prime q</translation>
     </message>
     <message>
-        <source>Geheimer Schlüssel t</source>
-        <translation>Private key t</translation>
+        <source>Geheimer Exponent t</source>
+        <translation>Secret exponent t</translation>
     </message>
     <message>
-        <source>Öffentlicher Schlüssel s</source>
-        <translation>Public key s</translation>
+        <source>Öffentlicher Schlüssel, Exponent s</source>
+        <translation>Public key, exponent s</translation>
     </message>
     <message>
-        <source>Öffentlicher Schlüssel m</source>
-        <translation>Public key m</translation>
+        <source>Öffentlicher Schlüssel, Modul m</source>
+        <translation>Public key, modulus m</translation>
     </message>
     <message>
         <source>Nachricht</source>
@@ -316,6 +312,10 @@
     <message>
         <source>Decodierte Nachricht: %1</source>
         <translation>Decoded message: %1</translation>
+    </message>
+    <message>
+        <source>Taste %1 – Walze 1, Zeile %2 – Walze 2, Zeile %3 – Walze 3 gerade durch, Zeile %4 – Reflektor, Zeile %5 – Walze 3 gerade durch, Zeile %5 – Walze 2, Zeile %6 – Walze 1, Zeile %7 – Lampe %8</source>
+        <translation>Key %1 – Rotor 1, row %2 – Rotor 2, row %3 – Rotor 3 straight through, row %4 – Reflector, row %5 – Rotor 3 straight through, row %5 – Rotor 2, row %6 – Rotor 1, row %7 – Lamp %8</translation>
     </message>
 </context>
 <context>
