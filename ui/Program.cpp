@@ -69,7 +69,7 @@ void Describe(QCommandLineParser& parser, Options& options)
     // Qt's own options are written with one dash, as Qt itself reads them.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
-        QCoreApplication::translate("Program", "%1: zwei Verschlüsselungsverfahren nebeneinander für den Unterricht, "
+        QCoreApplication::translate("Program", "%1: zwei Verschlüsselungsverfahren nebeneinander für den Unterricht – "
                                                "eine Walzenmaschine ohne Steckbrett und das Rivest-Schema mit kleinen "
                                                "Primzahlen. Das Programm liest und schreibt keine Dateien.")
             .arg(ProgramTitle()));

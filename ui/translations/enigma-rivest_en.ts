@@ -24,8 +24,8 @@
         <translation>Shows the program&apos;s name and its version.</translation>
     </message>
     <message>
-        <source>%1: zwei Verschlüsselungsverfahren nebeneinander für den Unterricht, eine Walzenmaschine ohne Steckbrett und das Rivest-Schema mit kleinen Primzahlen. Das Programm liest und schreibt keine Dateien.</source>
-        <translation>%1: two ciphers side by side for the classroom, a rotor machine without plugboard and the Rivest scheme with small primes. The program reads and writes no files.</translation>
+        <source>%1: zwei Verschlüsselungsverfahren nebeneinander für den Unterricht – eine Walzenmaschine ohne Steckbrett und das Rivest-Schema mit kleinen Primzahlen. Das Programm liest und schreibt keine Dateien.</source>
+        <translation>%1: two ciphers side by side for the classroom – a rotor machine without a plugboard and the Rivest scheme with small primes. The program reads and writes no files.</translation>
     </message>
     <message>
         <source>Wert</source>
