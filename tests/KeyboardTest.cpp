@@ -419,9 +419,9 @@ private slots:
               "Schlüssel erzeugen", "Nachricht codieren", "Nachricht decodieren"},
              "Strg");
         rows(Language::English, "en",
-             {"Notes", "Exit", "New rotor position/ New message",
-              "Reset the rotors to the start position of the last message/ New message", "Make a key pair",
-              "Encode the message", "Decode the message"},
+             {"Notes", "Quit", "New start position / new message",
+              "Reset the rotors to the start position of the last message / new message", "Generate key pair",
+              "Encrypt the message", "Decrypt the message"},
              "Ctrl");
     }
 
@@ -695,10 +695,10 @@ private slots:
         QCOMPARE(f->Announcer->LastSaid(), QStringLiteral("Key pair: p 17099, q 23813, t 80999563, s 86082683, m 407178487"));
         f->EditNachricht->setText(QString(QStringLiteral("Hello world! ")).repeated(30));
         KeyIntoWindow(f, Qt::Key_C, Qt::AltModifier);
-        QVERIFY(f->Announcer->LastSaid().startsWith(QStringLiteral("Encoded message: ")));
+        QVERIFY(f->Announcer->LastSaid().startsWith(QStringLiteral("Encrypted message: ")));
         QVERIFY(f->Announcer->LastSaid().endsWith(QStringLiteral(" … (shortened)")));
         KeyIntoWindow(f, Qt::Key_D, Qt::AltModifier);
-        QVERIFY(f->Announcer->LastSaid().startsWith(QStringLiteral("Decoded message: Hello world! ")));
+        QVERIFY(f->Announcer->LastSaid().startsWith(QStringLiteral("Decrypted message: Hello world! ")));
     }
 };
 

@@ -69,12 +69,12 @@ private slots:
             << "Taste Q – Walze 1, Zeile %1 – Walze 2, Zeile %2 – Walze 3 gerade durch, Zeile %3 – Reflektor, "
                "Zeile %4 – Walze 3 gerade durch, Zeile %4 – Walze 2, Zeile %5 – Walze 1, Zeile %6 – Lampe %7";
         QTest::newRow("English")
-            << true << "Enigma and Rivest Scheme" << "Enigma without plugboard|Rivest scheme"
-            << "Information|No key pair has been made yet"
+            << true << "Enigma and Rivest Scheme" << "Enigma without a plugboard|Rivest scheme"
+            << "Information|No key pair has been generated yet"
             << "The first message block = \"HA\" shows how it works: each letter of this block is replaced by its "
-               "ASCII code. This gives \"7265\". This number is raised to the power s and the result is taken modulo "
+               "character code. This gives \"7265\". This number is raised to the power s and the result is taken modulo "
                "m. This now gives: \"2525176030 \" (m must be larger than 7265). Only someone who knows the private "
-               "key can decode this number. Without it, m would have to be split into its prime factors, which is "
+               "key can decrypt this number. Without it, m would have to be split into its prime factors, which is "
                "practically impossible for very large primes."
             << "Key Q – Rotor 1, row %1 – Rotor 2, row %2 – Rotor 3 straight through, row %3 – Reflector, row %4 – "
                "Rotor 3 straight through, row %4 – Rotor 2, row %5 – Rotor 1, row %6 – Lamp %7";

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Startet mit dieser Vergrößerung in Prozent, einer ganzen Zahl von %1 bis %2 (ohne die Option: 100).</source>
-        <translation>Starts at this zoom in percent, a whole number from %1 to %2 (without the option: 100).</translation>
+        <translation>Starts at this zoom in percent, a whole number from %1 to %2 (default: 100).</translation>
     </message>
     <message>
         <source>Prozent</source>
@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>Programminformation</source>
-        <translation>Program information</translation>
+        <translation>About</translation>
     </message>
     <message>
         <source>Programmbild: Mathematik und Informatik</source>
@@ -87,11 +87,11 @@
     </message>
     <message>
         <source>Ungültige Eingabe - drei Großbuchstaben eingeben</source>
-        <translation>Invalid input - enter three capital letters</translation>
+        <translation>Invalid input – enter three capital letters</translation>
     </message>
     <message>
         <source>Es wurde noch kein Schlüssel erzeugt</source>
-        <translation>No key pair has been made yet</translation>
+        <translation>No key pair has been generated yet</translation>
     </message>
     <message>
         <source>Es wurde keine Nachricht eingegeben</source>
@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>Es wurde keine Nachricht codiert</source>
-        <translation>No message has been encoded</translation>
+        <translation>No message has been encrypted</translation>
     </message>
     <message>
         <source>Der Empfänger wählt die Primzahlen p und q, bestimmt m = p*q, ein zu (p-1)*(q-1) teilerfremdes t und ein s mit der Eigenschaft, dass t*s bei der Division durch (p-1)*(q-1) den Rest 1 lässt. Der Empfänger veröffentlicht m und s.</source>
@@ -115,11 +115,11 @@
     </message>
     <message>
         <source>Für den ersten Nachrichtenblock = &quot;%1&quot; sei das Verfahren erläutert: Jeder Buchstabe dieses Blocks wird durch seinen ASCII-Code ersetzt. Man erhält &quot;%2&quot;. Diese Zahl wird mit s potenziert und das Ergebnis modulo m berechnet. Man erhält nun: &quot;%3&quot; (Es muss m größer als %2 sein). Diese Zahl kann nur mit Kenntnis des geheimen Schlüssels decodiert werden. Ohne diese Kenntnis ist eine Faktorisierung von m notwendig, was bei sehr großen Primzahlen praktisch unmöglich ist.</source>
-        <translation>The first message block = &quot;%1&quot; shows how it works: each letter of this block is replaced by its ASCII code. This gives &quot;%2&quot;. This number is raised to the power s and the result is taken modulo m. This now gives: &quot;%3&quot; (m must be larger than %2). Only someone who knows the private key can decode this number. Without it, m would have to be split into its prime factors, which is practically impossible for very large primes.</translation>
+        <translation>The first message block = &quot;%1&quot; shows how it works: each letter of this block is replaced by its character code. This gives &quot;%2&quot;. This number is raised to the power s and the result is taken modulo m. This now gives: &quot;%3&quot; (m must be larger than %2). Only someone who knows the private key can decrypt this number. Without it, m would have to be split into its prime factors, which is practically impossible for very large primes.</translation>
     </message>
     <message>
         <source>Für den ersten codierten Block = &quot;%1&quot; sei die Decodierung erläutert: Dieser Block wird mit t potenziert und das Ergebnis modulo m berechnet. Man erhält &quot;%2&quot;. Dies ist eine Folge von ASCII-Codes. Der zugehörige Nachrichtenblock ist dann &quot;%3&quot;.</source>
-        <translation>The first encoded block = &quot;%1&quot; shows how decoding works: this block is raised to the power t and the result is taken modulo m. This gives &quot;%2&quot;. This is a sequence of ASCII codes. The matching message block is then &quot;%3&quot;.</translation>
+        <translation>The first encrypted block = &quot;%1&quot; shows how decryption works: this block is raised to the power t and the result is taken modulo m. This gives &quot;%2&quot;. This is a sequence of character codes. The matching message block is then &quot;%3&quot;.</translation>
     </message>
     <message>
         <source>Seiten</source>
@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>Enigma ohne Steckbrett</source>
-        <translation>Enigma without plugboard</translation>
+        <translation>Enigma without a plugboard</translation>
     </message>
     <message>
         <source>Rivest-Schema</source>
@@ -151,15 +151,15 @@
     </message>
     <message>
         <source>Beenden</source>
-        <translation>Exit</translation>
+        <translation>Quit</translation>
     </message>
     <message>
         <source>Neue Walzenstellung/ Neue Nachricht</source>
-        <translation>New rotor position/ New message</translation>
+        <translation>New start position / new message</translation>
     </message>
     <message>
         <source>Walzen auf die Ausgangskonstellation der letzten Nachricht zurücksetzen/ Neue Nachricht</source>
-        <translation>Reset the rotors to the start position of the last message/ New message</translation>
+        <translation>Reset the rotors to the start position of the last message / new message</translation>
     </message>
     <message>
         <source>Walzenausgangsstellung der aktuellen Nachricht:</source>
@@ -171,11 +171,11 @@
     </message>
     <message>
         <source>Zu codierende Nachricht</source>
-        <translation>Message to encode</translation>
+        <translation>Message to encrypt</translation>
     </message>
     <message>
         <source>Zeigt den eingegebenen Text an</source>
-        <translation>Shows the text typed</translation>
+        <translation>Shows the text you typed</translation>
     </message>
     <message>
         <source>Tastaturfeld</source>
@@ -187,15 +187,15 @@
     </message>
     <message>
         <source>Kodierte Nachricht</source>
-        <translation>Encoded message</translation>
+        <translation>Encrypted message</translation>
     </message>
     <message>
         <source>Zeigt den codierten Text an</source>
-        <translation>Shows the encoded text</translation>
+        <translation>Shows the encrypted text</translation>
     </message>
     <message>
         <source>Zuletzt codierte Nachricht</source>
-        <translation>Last encoded message</translation>
+        <translation>Last encrypted message</translation>
     </message>
     <message>
         <source>Signalweg zwischen Walze 1 und Walze 2</source>
@@ -219,15 +219,15 @@
     </message>
     <message>
         <source>Schlüssel erzeugen</source>
-        <translation>Make a key pair</translation>
+        <translation>Generate key pair</translation>
     </message>
     <message>
         <source>Nachricht codieren</source>
-        <translation>Encode the message</translation>
+        <translation>Encrypt the message</translation>
     </message>
     <message>
         <source>Nachricht decodieren</source>
-        <translation>Decode the message</translation>
+        <translation>Decrypt the message</translation>
     </message>
     <message>
         <source>Geheime Schlüssel</source>
@@ -279,11 +279,11 @@
     </message>
     <message>
         <source>Codierte Nachricht</source>
-        <translation>Encoded message</translation>
+        <translation>Encrypted message</translation>
     </message>
     <message>
         <source>Decodierte Nachricht</source>
-        <translation>Decoded message</translation>
+        <translation>Decrypted message</translation>
     </message>
     <message>
         <source>Erläuterung</source>
@@ -307,11 +307,11 @@
     </message>
     <message>
         <source>Codierte Nachricht: %1</source>
-        <translation>Encoded message: %1</translation>
+        <translation>Encrypted message: %1</translation>
     </message>
     <message>
         <source>Decodierte Nachricht: %1</source>
-        <translation>Decoded message: %1</translation>
+        <translation>Decrypted message: %1</translation>
     </message>
     <message>
         <source>Taste %1 – Walze 1, Zeile %2 – Walze 2, Zeile %3 – Walze 3 gerade durch, Zeile %4 – Reflektor, Zeile %5 – Walze 3 gerade durch, Zeile %5 – Walze 2, Zeile %6 – Walze 1, Zeile %7 – Lampe %8</source>
