@@ -9,6 +9,7 @@
 #include "UnitAbout.h"
 
 #include <QKeySequence>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -398,9 +399,18 @@ private slots:
         }
         QVERIFY(!about_->ProgramIcon->pixmap().isNull());
         QCOMPARE(about_->ProgramIcon->pixmap().size(), QSize(200, 147));
-        for (QWidget* w : about_->findChildren<QWidget*>())
-            if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+        // Every control has a name; a label with neither text nor picture
+        // has none, so a screen reader does not announce a name with
+        // nothing behind it.
+        for (QWidget* w : about_->findChildren<QWidget*>()) {
+            if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            const auto* label = qobject_cast<QLabel*>(w);
+            if (label != nullptr && label->text().isEmpty() && label->pixmap().isNull())
+                QVERIFY2(w->accessibleName().isEmpty(), qPrintable(w->objectName()));
+            else
                 QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
+        }
     }
 
     // Runs the event loop, so it goes last.

@@ -69,8 +69,10 @@ TAboutBox::TAboutBox() : tk::TForm(Position::ScreenCenter)
                              ProgramTitle(), ProgramTitle());
     const QString version = tr("Version %1").arg(QString::fromUtf8(program_info::kVersionShort));
     Version = PanelLabel(Panel1, QStringLiteral("Version"), QRect(136, 40, 53, 13), version, version);
-    Copyright = PanelLabel(Panel1, QStringLiteral("Copyright"), QRect(8, 88, 263, 39),
-                           QString::fromUtf8(program_info::kAuthor), QString::fromUtf8(program_info::kAuthor));
+    // The author line is a build setting in each language, not a translated text.
+    const QString author = QString::fromUtf8(CurrentLanguage() == Language::English ? program_info::kAuthorEn
+                                                                                     : program_info::kAuthor);
+    Copyright = PanelLabel(Panel1, QStringLiteral("Copyright"), QRect(8, 88, 263, 39), author, author);
     Copyright->setWordWrap(true);
 
     ButtonWebseite = LinkButton(Panel1, QStringLiteral("ButtonWebseite"), QRect(40, 136, 97, 25),
@@ -80,8 +82,10 @@ TAboutBox::TAboutBox() : tk::TForm(Position::ScreenCenter)
     connect(ButtonWebseite, &QPushButton::clicked, this, [this] { ButtonWebseiteClick(); });
     connect(ButtonMail, &QPushButton::clicked, this, [this] { ButtonMailClick(); });
 
-    Comments = PanelLabel(Panel1, QStringLiteral("Comments"), QRect(8, 184, 185, 13), QString(), tr("Kommentar"));
-    Label1 = PanelLabel(Panel1, QStringLiteral("Label1"), QRect(8, 224, 151, 26), QString(), tr("Zusatz"));
+    // Empty lines of the box: without a text they carry no name either, so a
+    // screen reader has nothing to announce.
+    Comments = PanelLabel(Panel1, QStringLiteral("Comments"), QRect(8, 184, 185, 13), QString(), QString());
+    Label1 = PanelLabel(Panel1, QStringLiteral("Label1"), QRect(8, 224, 151, 26), QString(), QString());
     Label1->setWordWrap(true);
 
     BitBtnSchliessen = tk::MakeCloseButton(Client(), QStringLiteral("BitBtnSchliessen"), QRect(16, 304, 89, 25));

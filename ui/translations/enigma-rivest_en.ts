@@ -66,14 +66,6 @@
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
-    <message>
-        <source>Kommentar</source>
-        <translation>Comment</translation>
-    </message>
-    <message>
-        <source>Zusatz</source>
-        <translation>Additional note</translation>
-    </message>
 </context>
 <context>
     <name>TFormMain</name>
