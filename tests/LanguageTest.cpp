@@ -6,6 +6,7 @@
 #include "UiTestSupport.h"
 #include "Hilfe.h"
 #include "ProgramInfo.h"
+#include "UnitAbout.h"
 
 #include <QInputDialog>
 #include <QPlainTextEdit>
@@ -113,6 +114,20 @@ private slots:
         form->PageControl->setCurrentWidget(form->TabSheetEnigma);
         TypeOnKeyboard(form.get(), "Q");
         QCOMPARE(form->DrawGridLampen->accessibleDescription(), path.arg("Q", "Z", "V", "E", "K", "S", "S"));
+    }
+
+    // The about box's author line is a build setting for each language, so
+    // that the English box does not show a German line.
+    void aboutBoxAuthorLineInTheProgramsLanguage()
+    {
+        QVERIFY(QString::fromUtf8(program_info::kAuthorEn) != QString::fromUtf8(program_info::kAuthor));
+        for (bool english : {false, true}) {
+            UseLanguage(english ? Language::English : Language::German);
+            TAboutBox about;
+            QCOMPARE(about.Copyright->text(),
+                     QString::fromUtf8(english ? program_info::kAuthorEn : program_info::kAuthor));
+            QCOMPARE(about.Copyright->accessibleName(), about.Copyright->text());
+        }
     }
 
     // The title the build names is the German source of the translated one.
