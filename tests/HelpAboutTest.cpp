@@ -46,6 +46,15 @@ bool UnderWindowManager()
     return KeepsStackingOrder() && !qEnvironmentVariableIsEmpty("XVFB_WM");
 }
 
+// Under a window manager, a window is moved by its frame only once Qt knows
+// the frame the manager put round it: waits for that after showing.
+bool FrameKnown(QWidget* w)
+{
+    if (!UnderWindowManager())
+        return true;
+    return QTest::qWaitFor([w] { return w->frameGeometry() != w->geometry(); }, 5000);
+}
+
 // Brings a window to the front and makes it active through the window
 // system, as a window manager does when the person clicks into the window,
 // and waits until the program has been told. (A synthetic click activates
@@ -224,6 +233,7 @@ private slots:
     void windowsComeBackWhereTheyWereLeft()
     {
         Click(main_, "SpeedButtonHelp");
+        QVERIFY(FrameKnown(help_));
         help_->move(300, 250);
         help_->resize(600, 400);
         Click(help_, "BitBtn1");
@@ -235,6 +245,7 @@ private slots:
         QCOMPARE(help_->MemoHilfe->geometry(), QRect(8, 40, 433, 281));
 
         Click(main_, "SpeedButtonInfo");
+        QVERIFY(FrameKnown(about_));
         about_->move(40, 30);
         about_->close(); // the title bar's close button
         QVERIFY(!about_->isVisible());
@@ -250,6 +261,7 @@ private slots:
     {
         Click(main_, "SpeedButtonInfo");
         QVERIFY(WaitUntilActive(about_));
+        QVERIFY(FrameKnown(about_));
         about_->move(60, 70);
         QVERIFY(ActivateThroughWindowSystem(main_));
         const QPoint inside = about_->geometry().center();
