@@ -431,16 +431,7 @@ private slots:
         Click(main_, "SpeedButtonHelp");
         Click(main_, "SpeedButtonInfo");
         QTimer::singleShot(0, [this] { Click(main_, "SpeedButtonBeenden"); });
-        QTimer watchdog;
-        bool timedOut = false;
-        watchdog.setSingleShot(true);
-        QObject::connect(&watchdog, &QTimer::timeout, [&] {
-            timedOut = true;
-            QApplication::exit(1);
-        });
-        watchdog.start(5000);
-        QCOMPARE(QApplication::exec(), 0);
-        QVERIFY(!timedOut);
+        QCOMPARE(ExitCodeWithin5Seconds(), 0);
     }
 };
 

@@ -386,17 +386,7 @@ private slots:
             QVERIFY(WaitUntilActive(w));
         }
         QTimer::singleShot(0, w, [w] { KeyIntoWindow(w, Qt::Key_Q, Qt::ControlModifier); });
-        // A watchdog that dies with the test, so it never fires into a later one.
-        bool timedOut = false;
-        QTimer watchdog;
-        watchdog.setSingleShot(true);
-        QObject::connect(&watchdog, &QTimer::timeout, [&] {
-            timedOut = true;
-            QApplication::exit(1);
-        });
-        watchdog.start(5000);
-        QCOMPARE(QApplication::exec(), 0);
-        QVERIFY(!timedOut);
+        QCOMPARE(ExitCodeWithin5Seconds(), 0);
     }
 
     void toolTipsTellTheKeys_data()

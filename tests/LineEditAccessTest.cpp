@@ -58,28 +58,6 @@ QString Bits(QAccessible::State state)
     return QString::number(bits, 2);
 }
 
-// The three questions a screen reader asks about the text around an offset.
-enum class Around { Before, At, After };
-
-// One answer as "text@start-end", so that answers compare as strings.
-QString Answer(QAccessibleTextInterface* text, Around around, int offset, QAccessible::TextBoundaryType type)
-{
-    int s = -5, e = -5;
-    QString unit;
-    switch (around) {
-    case Around::Before:
-        unit = text->textBeforeOffset(offset, type, &s, &e);
-        break;
-    case Around::At:
-        unit = text->textAtOffset(offset, type, &s, &e);
-        break;
-    case Around::After:
-        unit = text->textAfterOffset(offset, type, &s, &e);
-        break;
-    }
-    return QStringLiteral("%1@%2-%3").arg(unit).arg(s).arg(e);
-}
-
 // What the event test saw: each text inserted and where, and the interface
 // that told of it.
 QStringList* g_inserted = nullptr;

@@ -55,28 +55,6 @@ QAccessibleTextInterface* TextInterfaceOf(QWidget* w)
     return iface->textInterface();
 }
 
-// The three questions a screen reader asks about the text around an offset.
-enum class Around { Before, At, After };
-
-// One answer as "text@start-end", so that answers compare as strings.
-QString Answer(QAccessibleTextInterface* text, Around around, int offset, QAccessible::TextBoundaryType type)
-{
-    int s = -5, e = -5;
-    QString unit;
-    switch (around) {
-    case Around::Before:
-        unit = text->textBeforeOffset(offset, type, &s, &e);
-        break;
-    case Around::At:
-        unit = text->textAtOffset(offset, type, &s, &e);
-        break;
-    case Around::After:
-        unit = text->textAfterOffset(offset, type, &s, &e);
-        break;
-    }
-    return QStringLiteral("%1@%2-%3").arg(unit).arg(s).arg(e);
-}
-
 // Where Qt 6.4's own search for the word or sentence at an offset never
 // comes back, as it starts outside the text: at the end of a text that ends
 // in a word or sentence, and at the start of one that starts between words.

@@ -9,6 +9,9 @@
 #include "Toolkit.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleTextInterface>
+#include <QTimer>
 #include <QPushButton>
 #include <QApplication>
 #include <QStringList>
@@ -46,6 +49,44 @@
 inline void KeyIntoWindow(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QTest::keyClick(window->window()->windowHandle(), key, modifiers);
+}
+
+// Runs the event loop until the program ends it, at most five seconds;
+// returns the exit code, or -1 when the loop had to be stopped.
+inline int ExitCodeWithin5Seconds()
+{
+    bool timedOut = false;
+    QTimer watchdog; // dies with the call, so it never fires into a later test
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        timedOut = true;
+        QApplication::exit(1);
+    });
+    watchdog.start(5000);
+    const int code = QApplication::exec();
+    return timedOut ? -1 : code;
+}
+
+// The three questions a screen reader asks about the text around an offset.
+enum class Around { Before, At, After };
+
+// One answer as "text@start-end", so that answers compare as strings.
+inline QString Answer(QAccessibleTextInterface* text, Around around, int offset, QAccessible::TextBoundaryType type)
+{
+    int s = -5, e = -5;
+    QString unit;
+    switch (around) {
+    case Around::Before:
+        unit = text->textBeforeOffset(offset, type, &s, &e);
+        break;
+    case Around::At:
+        unit = text->textAtOffset(offset, type, &s, &e);
+        break;
+    case Around::After:
+        unit = text->textAfterOffset(offset, type, &s, &e);
+        break;
+    }
+    return QStringLiteral("%1@%2-%3").arg(unit).arg(s).arg(e);
 }
 
 // A main window made from the random source's start value, exactly as the
