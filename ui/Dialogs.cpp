@@ -76,7 +76,7 @@ bool InputQuery(const QString& caption, const QString& prompt, QString& value)
     dialog.setLabelText(prompt);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setTextValue(value);
-    dialog.setFont(PixelFont(ScaledFontPixels(11)));
+    dialog.setFont(PixelFont(ScaledFontPixels(kDesignedFontPixels)));
     if (auto* edit = dialog.findChild<QLineEdit*>())
         edit->setAccessibleName(prompt);
     CenterOnScreen(&dialog);
@@ -94,7 +94,7 @@ void MessageDlg(const QString& text, TMsgDlgType type)
     }
     QMessageBox box(type == TMsgDlgType::Error ? QMessageBox::Critical : QMessageBox::Information,
                     MessageTitle(type), text, QMessageBox::Ok, QApplication::activeWindow());
-    box.setFont(PixelFont(ScaledFontPixels(11)));
+    box.setFont(PixelFont(ScaledFontPixels(kDesignedFontPixels)));
     CenterOnScreen(&box);
     box.exec();
 }

@@ -60,7 +60,7 @@ TForm::TForm(Position position, QPoint designedPos) : QWidget(nullptr), position
     pal.setColor(QPalette::Button, clBtnFace);
     setPalette(pal);
     setAutoFillBackground(true);
-    setFont(PixelFont(ScaledFontPixels(11)));
+    setFont(PixelFont(ScaledFontPixels(kDesignedFontPixels)));
     // The controls lie on a client widget inside a scroll area without a
     // frame: as long as the window is large enough nothing of it shows, and
     // where a zoomed window is larger than the screen its content scrolls.
@@ -179,7 +179,7 @@ QRect TForm::DesignedGeometry(const QWidget* control) const
 void TForm::ApplyZoom()
 {
     RecordDesign();
-    setFont(PixelFont(ScaledFontPixels(11)));
+    setFont(PixelFont(ScaledFontPixels(kDesignedFontPixels)));
     for (const Design& d : design_) {
         QWidget* w = d.control;
         if (!w)

@@ -236,7 +236,7 @@ void InitialiseApplication(QApplication& app)
     // measures grow with the zoom.
     tk::InstallZoom(app);
     tk::LoadShippedFonts();
-    QApplication::setFont(tk::PixelFont(tk::ScaledFontPixels(11)));
+    QApplication::setFont(tk::PixelFont(tk::ScaledFontPixels(tk::kDesignedFontPixels)));
 }
 
 void CreateForms()

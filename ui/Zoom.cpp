@@ -185,7 +185,7 @@ void SetZoom(int percent)
     g_percent = percent;
     // Dialogs and message boxes take the program's font as they open; the
     // style's measures are read again by every control.
-    QApplication::setFont(PixelFont(ScaledFontPixels(11)));
+    QApplication::setFont(PixelFont(ScaledFontPixels(kDesignedFontPixels)));
     const QList<QWidget*> widgets = QApplication::allWidgets();
     for (QWidget* w : widgets) {
         QEvent styleChanged(QEvent::StyleChange);
