@@ -9,6 +9,7 @@
 #include "Hilfe.h"
 #include "UnitAbout.h"
 
+#include <QCheckBox>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -123,6 +124,109 @@ QColor SeenAt(QWidget* w, QPoint at)
     const QImage image = w->grab().toImage();
     const qreal dpr = image.devicePixelRatio();
     return image.pixelColor(int(at.x() * dpr), int(at.y() * dpr));
+}
+
+// A window of the program's kind with a control of each sort the form lays
+// out, at fixed designed figures: named and unnamed, on the client, on a
+// plain panel and on a page of a tab control, one with a font of its own,
+// and controls that have parts of their own.
+class SampleForm : public tk::TForm {
+public:
+    SampleForm() : tk::TForm(Position::ScreenCenter)
+    {
+        SetClientSize(QSize(320, 200));
+        button = tk::Named(new QPushButton(QStringLiteral("OK"), Client()), QStringLiteral("Button"), QStringLiteral("OK"));
+        button->setGeometry(10, 20, 75, 25);
+        edit = new QLineEdit(Client());
+        edit->setGeometry(100, 20, 81, 21);
+        panel = new QFrame(Client());
+        panel->setGeometry(10, 60, 121, 81);
+        caption = new QLabel(QStringLiteral("Text"), panel);
+        caption->setGeometry(4, 6, 73, 21);
+        caption->setFont(tk::PixelFont(14));
+        tabs = new QTabWidget(Client());
+        tabs->setGeometry(140, 60, 171, 121);
+        page = new QWidget;
+        tabs->addTab(page, QStringLiteral("Seite"));
+        check = new QCheckBox(QStringLiteral("Ja"), page);
+        check->setGeometry(8, 8, 97, 17);
+        text = new QPlainTextEdit(Client());
+        text->setGeometry(190, 10, 121, 41);
+    }
+    QPushButton* button;
+    QLineEdit* edit;
+    QFrame* panel;
+    QLabel* caption;
+    QTabWidget* tabs;
+    QWidget* page;
+    QCheckBox* check;
+    QPlainTextEdit* text;
+};
+
+// A control's designed place and font height, and what it shows at a zoom.
+struct Designed {
+    const char* what;
+    QWidget* control;
+    QRect geometry;
+    int fontPixels;
+};
+
+QRect ScaledBy(const QRect& r, double z)
+{
+    const int left = qRound(r.left() * z);
+    const int top = qRound(r.top() * z);
+    return {left, top, qRound((r.left() + r.width()) * z) - left, qRound((r.top() + r.height()) * z) - top};
+}
+
+// The controls that show otherwise than their design times the zoom.
+QStringList NotAtZoom(const std::vector<Designed>& controls, int percent)
+{
+    const double z = percent / 100.0;
+    QStringList wrong;
+    for (const Designed& d : controls) {
+        const QRect want = ScaledBy(d.geometry, z);
+        const int font = int(d.fontPixels * z + 1e-9);
+        if (d.control->geometry() != want || d.control->font().pixelSize() != font)
+            wrong << QStringLiteral("%1 at %2,%3 %4x%5 in %6 px instead of %7,%8 %9x%10 in %11 px")
+                         .arg(QString::fromLatin1(d.what))
+                         .arg(d.control->x()).arg(d.control->y()).arg(d.control->width()).arg(d.control->height())
+                         .arg(d.control->font().pixelSize())
+                         .arg(want.x()).arg(want.y()).arg(want.width()).arg(want.height()).arg(font);
+    }
+    return wrong;
+}
+
+// Whether a widget is one of Qt's parts of a control, or lies on one.
+bool InQtsParts(const QWidget* w, const QWidget* client)
+{
+    for (; w && w != client; w = w->parentWidget())
+        if (w->objectName().startsWith(QLatin1String("qt_")))
+            return true;
+    return false;
+}
+
+// What the program's windows show of their named controls: place, size,
+// font and icon, and the windows' own sizes (and the client's, which a
+// hidden window sizes only as it is shown).
+QMap<QString, QString> Shown()
+{
+    QMap<QString, QString> shown;
+    for (tk::TForm* form : {static_cast<tk::TForm*>(FormMain), static_cast<tk::TForm*>(Hinweise),
+                            static_cast<tk::TForm*>(AboutBox)}) {
+        const auto size = [](QSize s) { return QStringLiteral("%1x%2").arg(s.width()).arg(s.height()); };
+        shown[form->objectName()] = size(form->size());
+        if (form->isVisible())
+            shown[form->objectName()] += QStringLiteral(", client ") + size(form->Client()->size());
+        for (QWidget* w : form->Client()->findChildren<QWidget*>()) {
+            if (w->objectName().isEmpty() || InQtsParts(w, form->Client()))
+                continue;
+            QString seen = QStringLiteral("%1,%2 %3, font %4").arg(w->x()).arg(w->y()).arg(size(w->size()), w->font().toString());
+            if (auto* button = qobject_cast<QAbstractButton*>(w))
+                seen += QStringLiteral(", icon ") + size(button->iconSize());
+            shown[form->objectName() + '/' + w->objectName()] = seen;
+        }
+    }
+    return shown;
 }
 
 } // namespace
@@ -411,6 +515,119 @@ private slots:
         QVERIFY(FormMain->Client()->width() >= 1478 && FormMain->Client()->height() >= 1076);
         if (ScreenHoldsEveryStep())
             QCOMPARE(FormMain->size(), QSize(1478, 1076));
+    }
+
+    void aFormMadeAtAZoomShowsItFromTheStart()
+    {
+        tk::SetZoom(200);
+        SampleForm form;
+        // Shown before the event loop has turned once: the first frame.
+        form.show();
+        const std::vector<Designed> controls = {
+            {"named button on the client", form.button, {10, 20, 75, 25}, 11},
+            {"unnamed edit field on the client", form.edit, {100, 20, 81, 21}, 11},
+            {"unnamed panel", form.panel, {10, 60, 121, 81}, 11},
+            {"label with a font of its own on the panel", form.caption, {4, 6, 73, 21}, 14},
+            {"tab control", form.tabs, {140, 60, 171, 121}, 11},
+            {"check box on a page of the tab control", form.check, {8, 8, 97, 17}, 11},
+            {"text field with parts of its own", form.text, {190, 10, 121, 41}, 11},
+        };
+        QStringList wrong = NotAtZoom(controls, 200);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
+        QCOMPARE(form.size(), QSize(640, 400));
+        // Qt's parts of a control are that control's to lay out: the page
+        // fills the tab control's stack, the view fills the text field's
+        // frame, and the form has no design of its own for them.
+        QCOMPARE(form.page->geometry(), form.page->parentWidget()->contentsRect());
+        QCOMPARE(form.text->viewport()->geometry().topLeft(), form.text->contentsRect().topLeft());
+        for (QWidget* part : {form.page, static_cast<QWidget*>(form.tabs->tabBar()), form.text->viewport()})
+            QCOMPARE(form.DesignedGeometry(part), part->geometry());
+        QCOMPARE(form.DesignedGeometry(form.check), QRect(8, 8, 97, 17));
+
+        // Back at 100 %: the designed figures exactly.
+        tk::SetZoom(100);
+        wrong = NotAtZoom(controls, 100);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
+        QCOMPARE(form.page->geometry(), form.page->parentWidget()->contentsRect());
+    }
+
+    void aControlAddedAtAZoomTakesIt()
+    {
+        SampleForm form;
+        form.show();
+        QCoreApplication::processEvents();
+        tk::SetZoom(150);
+        // One goes, and the form forgets it.
+        delete form.edit;
+        // Made while the zoom is 150 %, as a window's code makes them: in
+        // designed pixels, a font of its own in designed pixels too.
+        auto* button = new QPushButton(QStringLiteral("Neu"), form.Client());
+        button->setGeometry(200, 150, 61, 25);
+        button->setFont(tk::PixelFont(12));
+        button->show();
+        auto* label = new QLabel(QStringLiteral("Spät"), form.panel);
+        label->setGeometry(4, 40, 81, 21);
+        label->show();
+        auto* edit = new QLineEdit(form.page);
+        edit->setGeometry(8, 40, 97, 21);
+        edit->show();
+        auto* newPage = new QWidget;
+        form.tabs->addTab(newPage, QStringLiteral("Neu"));
+        auto* check = new QCheckBox(QStringLiteral("Ja"), newPage);
+        check->setGeometry(8, 8, 97, 17);
+        const std::vector<Designed> controls = {
+            {"button on the client, with a font of its own", button, {200, 150, 61, 25}, 12},
+            {"label on the panel", label, {4, 40, 81, 21}, 11},
+            {"edit field on the tab control's page", edit, {8, 40, 97, 21}, 11},
+            {"check box on a page added later", check, {8, 8, 97, 17}, 11},
+            {"named button made with the form", form.button, {10, 20, 75, 25}, 11},
+        };
+        // The form sees them at the next turn of the event loop.
+        QCoreApplication::processEvents();
+        QCOMPARE(button->geometry(), QRect(300, 225, 92, 38));
+        QCOMPARE(button->font().pixelSize(), 18);
+        QStringList wrong = NotAtZoom(controls, 150);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
+
+        tk::SetZoom(100);
+        wrong = NotAtZoom(controls, 100);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
+        tk::SetZoom(200);
+        wrong = NotAtZoom(controls, 200);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
+    }
+
+    void windowsMadeAtAZoomLookAsIfZoomedAfterwards_data()
+    {
+        QTest::addColumn<int>("percent");
+        for (int step : {125, 200, 300})
+            QTest::addRow("%d %%", step) << step;
+    }
+
+    void windowsMadeAtAZoomLookAsIfZoomedAfterwards()
+    {
+        QFETCH(int, percent);
+        // Made at 100 %, then zoomed, as at every start.
+        tk::SetZoom(percent);
+        QCoreApplication::processEvents();
+        const QMap<QString, QString> zoomedAfterwards = Shown();
+        // Made at the zoom, as a window built the first time it is needed.
+        windows_.reset();
+        windows_ = std::make_unique<ProgramWindows>();
+        QCoreApplication::processEvents();
+        const QMap<QString, QString> madeAtZoom = Shown();
+        QStringList differ;
+        for (auto it = zoomedAfterwards.begin(); it != zoomedAfterwards.end(); ++it)
+            if (madeAtZoom.value(it.key()) != it.value())
+                differ << it.key() + ": " + madeAtZoom.value(it.key()) + " instead of " + it.value();
+        QVERIFY2(differ.isEmpty(), qPrintable(differ.join("\n")));
+        QCOMPARE(madeAtZoom.size(), zoomedAfterwards.size());
+        // A few figures as designed, times the zoom.
+        const double z = percent / 100.0;
+        QCOMPARE(Hinweise->MemoHilfe->font().pixelSize(), int(11 * z + 1e-9));
+        QCOMPARE(FormMain->LabelKonstellation->font().pixelSize(), int(11 * z + 1e-9));
+        QCOMPARE(FormMain->EditKonstellation->geometry(), ScaledBy(QRect(248, 24, 49, 21), z));
+        QVERIFY(FormMain->LabelKonstellation->geometry().right() < FormMain->EditKonstellation->x());
     }
 
     void drawingsSurviveAZoomChange()

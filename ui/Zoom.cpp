@@ -179,7 +179,8 @@ void SetZoom(int percent)
     percent = std::clamp(percent, kZoomMin, kZoomMax);
     if (percent == g_percent)
         return;
-    // Every form notes its controls' designed places before the first change.
+    // Every form notes the designed places of the controls it has not seen
+    // yet while they are still where the code put them.
     for (TForm* form : TForm::Forms())
         form->RecordDesign();
     g_percent = percent;

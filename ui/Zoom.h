@@ -5,12 +5,13 @@
 //
 // The windows and their handlers keep working in the designed pixels (96
 // dots per inch, 100 %); the toolkit scales what they place and draw. Each
-// form records the designed place, size and font of its controls the first
-// time the zoom changes and lays them out again from those at every step;
-// canvases keep what was drawn on them and draw it again at the new scale;
-// grids, glyphs, the memo's lines and the style's metrics (scroll bars, tab
-// bar, indicators) grow with it. Qt's own high-DPI scaling of the desktop
-// still applies on top.
+// form notes the designed place, size and font of a control as soon as it
+// sees it, before anything has scaled it, and lays its controls out again
+// from those at every step; a window or a control made at a zoom takes it
+// at once. Canvases keep what was drawn on them and draw it again at the
+// new scale; grids, glyphs, the memo's lines and the style's metrics
+// (scroll bars, tab bar, indicators) grow with it. Qt's own high-DPI
+// scaling of the desktop still applies on top.
 
 #include <QRect>
 #include <QSize>
