@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QScopeGuard>
 #include <QProxyStyle>
 #include <QScreen>
@@ -789,6 +790,8 @@ private slots:
         // Qt's own options are accepted and left to Qt.
         QTest::newRow("Qt's options") << QStringList{"-platform", "offscreen", "-reverse", "--zoom", "125"} << 125
                                       << QString();
+        QTest::newRow("Qt's style option") << QStringList{"-style", "windows", "--zoom", "150"} << 150 << QString();
+        QTest::newRow("Qt's style option with =") << QStringList{"-style=windows"} << 100 << QString();
     }
 
     void commandLine()
@@ -826,6 +829,86 @@ private slots:
         QString error;
         QVERIFY(ReadCommandLine(QStringList{"enigma-rivest"} + arguments, read, error));
         QCOMPARE(int(read.ask), ask);
+    }
+
+    void styleMeasuresThatMeanNoneStaySo_data()
+    {
+        QTest::addColumn<int>("metric");
+        QTest::addColumn<bool>("scaled");
+        QTest::newRow("drag distance: none (-1)") << int(QStyle::PM_MaximumDragDistance) << false;
+        QTest::newRow("scroll bar: grows") << int(QStyle::PM_ScrollBarExtent) << true;
+        QTest::newRow("indicator: grows") << int(QStyle::PM_IndicatorWidth) << true;
+        QTest::newRow("frame line: stays thin") << int(QStyle::PM_DefaultFrameWidth) << false;
+    }
+
+    void styleMeasuresThatMeanNoneStaySo()
+    {
+        QFETCH(int, metric);
+        QFETCH(bool, scaled);
+        tk::SetZoom(200);
+        auto* zoom = qobject_cast<QProxyStyle*>(QApplication::style());
+        QVERIFY(zoom);
+        const auto m = QStyle::PixelMetric(metric);
+        const int base = zoom->baseStyle()->pixelMetric(m);
+        QCOMPARE(zoom->pixelMetric(m), scaled ? 2 * base : base);
+        // No measure of the style that means "none" becomes another one.
+        for (int other = 0; other <= int(QStyle::PM_LineEditIconMargin); ++other) {
+            const auto o = QStyle::PixelMetric(other);
+            if (zoom->baseStyle()->pixelMetric(o) < 0)
+                QVERIFY2(zoom->pixelMetric(o) == zoom->baseStyle()->pixelMetric(o),
+                         qPrintable(QStringLiteral("metric %1").arg(other)));
+        }
+    }
+
+    // Qt's -style option and QT_STYLE_OVERRIDE choose the style the zoom
+    // wraps; without them it is Fusion. Each row starts this test program
+    // anew with that command line and environment, where styleIsAsChosen
+    // checks the style it got.
+    void styleChosenByThePerson_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("override");
+        QTest::addColumn<QString>("style");
+        QTest::newRow("none chosen: Fusion") << QStringList{} << QString() << "fusion";
+        QTest::newRow("-style windows") << QStringList{"-style", "windows"} << QString() << "windows";
+        QTest::newRow("-style=Windows") << QStringList{"-style=Windows"} << QString() << "windows";
+        QTest::newRow("--style windows") << QStringList{"--style", "windows"} << QString() << "windows";
+        QTest::newRow("QT_STYLE_OVERRIDE=windows") << QStringList{} << "windows" << "windows";
+        QTest::newRow("-style over QT_STYLE_OVERRIDE") << QStringList{"-style", "fusion"} << "windows" << "fusion";
+        QTest::newRow("a style Qt does not have: Fusion") << QStringList{"-style", "keiner"} << QString() << "fusion";
+    }
+
+    void styleChosenByThePerson()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, override);
+        QFETCH(QString, style);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("QT_STYLE_OVERRIDE"));
+        if (!override.isEmpty())
+            env.insert(QStringLiteral("QT_STYLE_OVERRIDE"), override);
+        env.insert(QStringLiteral("ZOOM_TEST_STYLE"), style);
+        QProcess test;
+        test.setProcessEnvironment(env);
+        test.setProcessChannelMode(QProcess::MergedChannels);
+        test.start(QCoreApplication::applicationFilePath(), arguments + QStringList{"styleIsAsChosen"});
+        QVERIFY(test.waitForFinished(60000));
+        const QString output = QString::fromLocal8Bit(test.readAll());
+        QVERIFY2(test.exitStatus() == QProcess::NormalExit && test.exitCode() == 0, qPrintable(output));
+        QVERIFY2(output.contains(QStringLiteral("PASS   : ZoomTest::styleIsAsChosen()")), qPrintable(output));
+    }
+
+    void styleIsAsChosen()
+    {
+        const QString style = qEnvironmentVariable("ZOOM_TEST_STYLE");
+        if (style.isEmpty())
+            QSKIP("run by styleChosenByThePerson");
+        auto* zoom = qobject_cast<QProxyStyle*>(QApplication::style());
+        QVERIFY(zoom);
+        QCOMPARE(zoom->baseStyle()->name(), style);
+        tk::SetZoom(200);
+        QCOMPARE(zoom->pixelMetric(QStyle::PM_ScrollBarExtent),
+                 2 * zoom->baseStyle()->pixelMetric(QStyle::PM_ScrollBarExtent));
     }
 
     void programRefusesABadZoomWithoutAWindow()

@@ -28,6 +28,10 @@ public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
     {
         const int base = QProxyStyle::pixelMetric(metric, option, widget);
+        // A negative measure means "none" (no drag distance, no fixed
+        // size): scaled, it would be another "none", or a wrong one.
+        if (base < 0)
+            return base;
         switch (metric) {
         case PM_DefaultFrameWidth:
         case PM_SpinBoxFrameWidth:
@@ -214,9 +218,14 @@ void ZoomOut()
         }
 }
 
-void InstallZoom(QApplication& app)
+void InstallZoom(QApplication& app, const QString& chosenStyle)
 {
-    QApplication::setStyle(new ZoomStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
+    // Qt has made the chosen style already, or warned that it has none of
+    // that name; made anew here, it is the zoom's own.
+    QStyle* base = chosenStyle.isEmpty() ? nullptr : QStyleFactory::create(chosenStyle);
+    if (!base)
+        base = QStyleFactory::create(QStringLiteral("Fusion"));
+    QApplication::setStyle(new ZoomStyle(base));
     app.installEventFilter(new ZoomKeys(&app));
 }
 

@@ -15,6 +15,7 @@
 
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 #include <array>
 
@@ -57,7 +58,10 @@ public:
 
 // The application-wide filter of the zoom keys (Ctrl+Plus, Ctrl+=, the
 // keypad's plus, Ctrl+Minus, Ctrl+0) and of Ctrl with the mouse wheel, and
-// the style whose metrics grow with the zoom. Call once at start.
-void InstallZoom(QApplication& app);
+// the style whose metrics grow with the zoom. That style wraps the one of
+// the name the person chose (Qt's -style option, QT_STYLE_OVERRIDE), or
+// Fusion, which looks the same on every desktop, when none is chosen or Qt
+// has no style of that name. Call once at start.
+void InstallZoom(QApplication& app, const QString& chosenStyle);
 
 } // namespace tk
