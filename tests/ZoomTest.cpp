@@ -716,6 +716,70 @@ private slots:
             QVERIFY2(height >= plain.sizeHint().height() + 10, qPrintable(QString("%1 vs %2").arg(height).arg(plain.sizeHint().height())));
     }
 
+    void dialogsAreWideEnoughForTheirTitles_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<bool>("english");
+        for (bool english : {false, true})
+            for (int step : Steps())
+                QTest::addRow("%d %% %s", step, english ? "English" : "German") << step << english;
+    }
+
+    void dialogsAreWideEnoughForTheirTitles()
+    {
+        QFETCH(int, percent);
+        QFETCH(bool, english);
+        if (english) {
+            windows_.reset();
+            UseLanguage(Language::English);
+            windows_ = std::make_unique<ProgramWindows>();
+        }
+        tk::SetZoom(percent);
+        RealDialogs real;
+        // The window manager writes the title in its own bar, beside its
+        // buttons: the dialog is as wide as the title in the title bar's
+        // font and 50 pixels, as Qt's message box makes itself.
+        QStringList titles;
+        QStringList tooNarrow;
+        int inputs = 0;
+        QTimer driver;
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            const QString title = modal->windowTitle();
+            titles << title;
+            const int needed = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title) + 50;
+            if (modal->width() < needed)
+                tooNarrow << QStringLiteral("„%1“ %2 px wide, needs %3").arg(title).arg(modal->width()).arg(needed);
+            if (auto* input = qobject_cast<QInputDialog*>(modal)) {
+                // A wrong start position first, which the error box
+                // refuses, then cancelled.
+                if (inputs++ == 0) {
+                    input->setTextValue(QStringLiteral("12"));
+                    input->accept();
+                } else {
+                    input->reject();
+                }
+            } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                box->accept();
+            }
+        });
+        driver.start(10);
+        Click(FormMain, "SpeedButtonNeu");
+        FormMain->PageControl->setCurrentWidget(FormMain->TabSheetPgP);
+        Click(FormMain, "SpeedButtonCodieren");
+        // And one whose prompt is shorter than its title.
+        const QString input = english ? QStringLiteral("Set the rotors") : QStringLiteral("Walzenkonstellation festlegen");
+        QString value = QStringLiteral("ABC");
+        tk::InputQuery(input, QStringLiteral("ABC"), value);
+        driver.stop();
+        const QStringList expected = english ? QStringList{input, "Error", input, "Information", input}
+                                             : QStringList{input, "Fehler", input, "Informationen", input};
+        QCOMPARE(titles, expected);
+        QVERIFY2(tooNarrow.isEmpty(), qPrintable(tooNarrow.join("; ")));
+    }
+
     void windowsStayOnTheScreen_data()
     {
         QTest::addColumn<int>("percent");
