@@ -9,12 +9,14 @@
 #include "Hilfe.h"
 #include "UnitAbout.h"
 
+#include <QCheckBox>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QScopeGuard>
 #include <QProxyStyle>
 #include <QScreen>
@@ -123,6 +125,109 @@ QColor SeenAt(QWidget* w, QPoint at)
     const QImage image = w->grab().toImage();
     const qreal dpr = image.devicePixelRatio();
     return image.pixelColor(int(at.x() * dpr), int(at.y() * dpr));
+}
+
+// A window of the program's kind with a control of each sort the form lays
+// out, at fixed designed figures: named and unnamed, on the client, on a
+// plain panel and on a page of a tab control, one with a font of its own,
+// and controls that have parts of their own.
+class SampleForm : public tk::TForm {
+public:
+    SampleForm() : tk::TForm(Position::ScreenCenter)
+    {
+        SetClientSize(QSize(320, 200));
+        button = tk::Named(new QPushButton(QStringLiteral("OK"), Client()), QStringLiteral("Button"), QStringLiteral("OK"));
+        button->setGeometry(10, 20, 75, 25);
+        edit = new QLineEdit(Client());
+        edit->setGeometry(100, 20, 81, 21);
+        panel = new QFrame(Client());
+        panel->setGeometry(10, 60, 121, 81);
+        caption = new QLabel(QStringLiteral("Text"), panel);
+        caption->setGeometry(4, 6, 73, 21);
+        caption->setFont(tk::PixelFont(14));
+        tabs = new QTabWidget(Client());
+        tabs->setGeometry(140, 60, 171, 121);
+        page = new QWidget;
+        tabs->addTab(page, QStringLiteral("Seite"));
+        check = new QCheckBox(QStringLiteral("Ja"), page);
+        check->setGeometry(8, 8, 97, 17);
+        text = new QPlainTextEdit(Client());
+        text->setGeometry(190, 10, 121, 41);
+    }
+    QPushButton* button;
+    QLineEdit* edit;
+    QFrame* panel;
+    QLabel* caption;
+    QTabWidget* tabs;
+    QWidget* page;
+    QCheckBox* check;
+    QPlainTextEdit* text;
+};
+
+// A control's designed place and font height, and what it shows at a zoom.
+struct Designed {
+    const char* what;
+    QWidget* control;
+    QRect geometry;
+    int fontPixels;
+};
+
+QRect ScaledBy(const QRect& r, double z)
+{
+    const int left = qRound(r.left() * z);
+    const int top = qRound(r.top() * z);
+    return {left, top, qRound((r.left() + r.width()) * z) - left, qRound((r.top() + r.height()) * z) - top};
+}
+
+// The controls that show otherwise than their design times the zoom.
+QStringList NotAtZoom(const std::vector<Designed>& controls, int percent)
+{
+    const double z = percent / 100.0;
+    QStringList wrong;
+    for (const Designed& d : controls) {
+        const QRect want = ScaledBy(d.geometry, z);
+        const int font = int(d.fontPixels * z + 1e-9);
+        if (d.control->geometry() != want || d.control->font().pixelSize() != font)
+            wrong << QStringLiteral("%1 at %2,%3 %4x%5 in %6 px instead of %7,%8 %9x%10 in %11 px")
+                         .arg(QString::fromLatin1(d.what))
+                         .arg(d.control->x()).arg(d.control->y()).arg(d.control->width()).arg(d.control->height())
+                         .arg(d.control->font().pixelSize())
+                         .arg(want.x()).arg(want.y()).arg(want.width()).arg(want.height()).arg(font);
+    }
+    return wrong;
+}
+
+// Whether a widget is one of Qt's parts of a control, or lies on one.
+bool InQtsParts(const QWidget* w, const QWidget* client)
+{
+    for (; w && w != client; w = w->parentWidget())
+        if (w->objectName().startsWith(QLatin1String("qt_")))
+            return true;
+    return false;
+}
+
+// What the program's windows show of their named controls: place, size,
+// font and icon, and the windows' own sizes (and the client's, which a
+// hidden window sizes only as it is shown).
+QMap<QString, QString> Shown()
+{
+    QMap<QString, QString> shown;
+    for (tk::TForm* form : {static_cast<tk::TForm*>(FormMain), static_cast<tk::TForm*>(Hinweise),
+                            static_cast<tk::TForm*>(AboutBox)}) {
+        const auto size = [](QSize s) { return QStringLiteral("%1x%2").arg(s.width()).arg(s.height()); };
+        shown[form->objectName()] = size(form->size());
+        if (form->isVisible())
+            shown[form->objectName()] += QStringLiteral(", client ") + size(form->Client()->size());
+        for (QWidget* w : form->Client()->findChildren<QWidget*>()) {
+            if (w->objectName().isEmpty() || InQtsParts(w, form->Client()))
+                continue;
+            QString seen = QStringLiteral("%1,%2 %3, font %4").arg(w->x()).arg(w->y()).arg(size(w->size()), w->font().toString());
+            if (auto* button = qobject_cast<QAbstractButton*>(w))
+                seen += QStringLiteral(", icon ") + size(button->iconSize());
+            shown[form->objectName() + '/' + w->objectName()] = seen;
+        }
+    }
+    return shown;
 }
 
 } // namespace
@@ -413,6 +518,119 @@ private slots:
             QCOMPARE(FormMain->size(), QSize(1478, 1076));
     }
 
+    void aFormMadeAtAZoomShowsItFromTheStart()
+    {
+        tk::SetZoom(200);
+        SampleForm form;
+        // Shown before the event loop has turned once: the first frame.
+        form.show();
+        const std::vector<Designed> controls = {
+            {"named button on the client", form.button, {10, 20, 75, 25}, 11},
+            {"unnamed edit field on the client", form.edit, {100, 20, 81, 21}, 11},
+            {"unnamed panel", form.panel, {10, 60, 121, 81}, 11},
+            {"label with a font of its own on the panel", form.caption, {4, 6, 73, 21}, 14},
+            {"tab control", form.tabs, {140, 60, 171, 121}, 11},
+            {"check box on a page of the tab control", form.check, {8, 8, 97, 17}, 11},
+            {"text field with parts of its own", form.text, {190, 10, 121, 41}, 11},
+        };
+        QStringList wrong = NotAtZoom(controls, 200);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
+        QCOMPARE(form.size(), QSize(640, 400));
+        // Qt's parts of a control are that control's to lay out: the page
+        // fills the tab control's stack, the view fills the text field's
+        // frame, and the form has no design of its own for them.
+        QCOMPARE(form.page->geometry(), form.page->parentWidget()->contentsRect());
+        QCOMPARE(form.text->viewport()->geometry().topLeft(), form.text->contentsRect().topLeft());
+        for (QWidget* part : {form.page, static_cast<QWidget*>(form.tabs->tabBar()), form.text->viewport()})
+            QCOMPARE(form.DesignedGeometry(part), part->geometry());
+        QCOMPARE(form.DesignedGeometry(form.check), QRect(8, 8, 97, 17));
+
+        // Back at 100 %: the designed figures exactly.
+        tk::SetZoom(100);
+        wrong = NotAtZoom(controls, 100);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
+        QCOMPARE(form.page->geometry(), form.page->parentWidget()->contentsRect());
+    }
+
+    void aControlAddedAtAZoomTakesIt()
+    {
+        SampleForm form;
+        form.show();
+        QCoreApplication::processEvents();
+        tk::SetZoom(150);
+        // One goes, and the form forgets it.
+        delete form.edit;
+        // Made while the zoom is 150 %, as a window's code makes them: in
+        // designed pixels, a font of its own in designed pixels too.
+        auto* button = new QPushButton(QStringLiteral("Neu"), form.Client());
+        button->setGeometry(200, 150, 61, 25);
+        button->setFont(tk::PixelFont(12));
+        button->show();
+        auto* label = new QLabel(QStringLiteral("Spät"), form.panel);
+        label->setGeometry(4, 40, 81, 21);
+        label->show();
+        auto* edit = new QLineEdit(form.page);
+        edit->setGeometry(8, 40, 97, 21);
+        edit->show();
+        auto* newPage = new QWidget;
+        form.tabs->addTab(newPage, QStringLiteral("Neu"));
+        auto* check = new QCheckBox(QStringLiteral("Ja"), newPage);
+        check->setGeometry(8, 8, 97, 17);
+        const std::vector<Designed> controls = {
+            {"button on the client, with a font of its own", button, {200, 150, 61, 25}, 12},
+            {"label on the panel", label, {4, 40, 81, 21}, 11},
+            {"edit field on the tab control's page", edit, {8, 40, 97, 21}, 11},
+            {"check box on a page added later", check, {8, 8, 97, 17}, 11},
+            {"named button made with the form", form.button, {10, 20, 75, 25}, 11},
+        };
+        // The form sees them at the next turn of the event loop.
+        QCoreApplication::processEvents();
+        QCOMPARE(button->geometry(), QRect(300, 225, 92, 38));
+        QCOMPARE(button->font().pixelSize(), 18);
+        QStringList wrong = NotAtZoom(controls, 150);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
+
+        tk::SetZoom(100);
+        wrong = NotAtZoom(controls, 100);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
+        tk::SetZoom(200);
+        wrong = NotAtZoom(controls, 200);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
+    }
+
+    void windowsMadeAtAZoomLookAsIfZoomedAfterwards_data()
+    {
+        QTest::addColumn<int>("percent");
+        for (int step : {125, 200, 300})
+            QTest::addRow("%d %%", step) << step;
+    }
+
+    void windowsMadeAtAZoomLookAsIfZoomedAfterwards()
+    {
+        QFETCH(int, percent);
+        // Made at 100 %, then zoomed, as at every start.
+        tk::SetZoom(percent);
+        QCoreApplication::processEvents();
+        const QMap<QString, QString> zoomedAfterwards = Shown();
+        // Made at the zoom, as a window built the first time it is needed.
+        windows_.reset();
+        windows_ = std::make_unique<ProgramWindows>();
+        QCoreApplication::processEvents();
+        const QMap<QString, QString> madeAtZoom = Shown();
+        QStringList differ;
+        for (auto it = zoomedAfterwards.begin(); it != zoomedAfterwards.end(); ++it)
+            if (madeAtZoom.value(it.key()) != it.value())
+                differ << it.key() + ": " + madeAtZoom.value(it.key()) + " instead of " + it.value();
+        QVERIFY2(differ.isEmpty(), qPrintable(differ.join("\n")));
+        QCOMPARE(madeAtZoom.size(), zoomedAfterwards.size());
+        // A few figures as designed, times the zoom.
+        const double z = percent / 100.0;
+        QCOMPARE(Hinweise->MemoHilfe->font().pixelSize(), int(11 * z + 1e-9));
+        QCOMPARE(FormMain->LabelKonstellation->font().pixelSize(), int(11 * z + 1e-9));
+        QCOMPARE(FormMain->EditKonstellation->geometry(), ScaledBy(QRect(248, 24, 49, 21), z));
+        QVERIFY(FormMain->LabelKonstellation->geometry().right() < FormMain->EditKonstellation->x());
+    }
+
     void drawingsSurviveAZoomChange()
     {
         // HAL from the start position lights P, X and S; the key L enters
@@ -498,6 +716,70 @@ private slots:
             QVERIFY2(height >= plain.sizeHint().height() + 10, qPrintable(QString("%1 vs %2").arg(height).arg(plain.sizeHint().height())));
     }
 
+    void dialogsAreWideEnoughForTheirTitles_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<bool>("english");
+        for (bool english : {false, true})
+            for (int step : Steps())
+                QTest::addRow("%d %% %s", step, english ? "English" : "German") << step << english;
+    }
+
+    void dialogsAreWideEnoughForTheirTitles()
+    {
+        QFETCH(int, percent);
+        QFETCH(bool, english);
+        if (english) {
+            windows_.reset();
+            UseLanguage(Language::English);
+            windows_ = std::make_unique<ProgramWindows>();
+        }
+        tk::SetZoom(percent);
+        RealDialogs real;
+        // The window manager writes the title in its own bar, beside its
+        // buttons: the dialog is as wide as the title in the title bar's
+        // font and 50 pixels, as Qt's message box makes itself.
+        QStringList titles;
+        QStringList tooNarrow;
+        int inputs = 0;
+        QTimer driver;
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            const QString title = modal->windowTitle();
+            titles << title;
+            const int needed = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title) + 50;
+            if (modal->width() < needed)
+                tooNarrow << QStringLiteral("„%1“ %2 px wide, needs %3").arg(title).arg(modal->width()).arg(needed);
+            if (auto* input = qobject_cast<QInputDialog*>(modal)) {
+                // A wrong start position first, which the error box
+                // refuses, then cancelled.
+                if (inputs++ == 0) {
+                    input->setTextValue(QStringLiteral("12"));
+                    input->accept();
+                } else {
+                    input->reject();
+                }
+            } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                box->accept();
+            }
+        });
+        driver.start(10);
+        Click(FormMain, "SpeedButtonNeu");
+        FormMain->PageControl->setCurrentWidget(FormMain->TabSheetPgP);
+        Click(FormMain, "SpeedButtonCodieren");
+        // And one whose prompt is shorter than its title.
+        const QString input = english ? QStringLiteral("Set the rotors") : QStringLiteral("Walzenkonstellation festlegen");
+        QString value = QStringLiteral("ABC");
+        tk::InputQuery(input, QStringLiteral("ABC"), value);
+        driver.stop();
+        const QStringList expected = english ? QStringList{input, "Error", input, "Information", input}
+                                             : QStringList{input, "Fehler", input, "Informationen", input};
+        QCOMPARE(titles, expected);
+        QVERIFY2(tooNarrow.isEmpty(), qPrintable(tooNarrow.join("; ")));
+    }
+
     void windowsStayOnTheScreen_data()
     {
         QTest::addColumn<int>("percent");
@@ -572,6 +854,8 @@ private slots:
         // Qt's own options are accepted and left to Qt.
         QTest::newRow("Qt's options") << QStringList{"-platform", "offscreen", "-reverse", "--zoom", "125"} << 125
                                       << QString();
+        QTest::newRow("Qt's style option") << QStringList{"-style", "windows", "--zoom", "150"} << 150 << QString();
+        QTest::newRow("Qt's style option with =") << QStringList{"-style=windows"} << 100 << QString();
     }
 
     void commandLine()
@@ -609,6 +893,86 @@ private slots:
         QString error;
         QVERIFY(ReadCommandLine(QStringList{"enigma-rivest"} + arguments, read, error));
         QCOMPARE(int(read.ask), ask);
+    }
+
+    void styleMeasuresThatMeanNoneStaySo_data()
+    {
+        QTest::addColumn<int>("metric");
+        QTest::addColumn<bool>("scaled");
+        QTest::newRow("drag distance: none (-1)") << int(QStyle::PM_MaximumDragDistance) << false;
+        QTest::newRow("scroll bar: grows") << int(QStyle::PM_ScrollBarExtent) << true;
+        QTest::newRow("indicator: grows") << int(QStyle::PM_IndicatorWidth) << true;
+        QTest::newRow("frame line: stays thin") << int(QStyle::PM_DefaultFrameWidth) << false;
+    }
+
+    void styleMeasuresThatMeanNoneStaySo()
+    {
+        QFETCH(int, metric);
+        QFETCH(bool, scaled);
+        tk::SetZoom(200);
+        auto* zoom = qobject_cast<QProxyStyle*>(QApplication::style());
+        QVERIFY(zoom);
+        const auto m = QStyle::PixelMetric(metric);
+        const int base = zoom->baseStyle()->pixelMetric(m);
+        QCOMPARE(zoom->pixelMetric(m), scaled ? 2 * base : base);
+        // No measure of the style that means "none" becomes another one.
+        for (int other = 0; other <= int(QStyle::PM_LineEditIconMargin); ++other) {
+            const auto o = QStyle::PixelMetric(other);
+            if (zoom->baseStyle()->pixelMetric(o) < 0)
+                QVERIFY2(zoom->pixelMetric(o) == zoom->baseStyle()->pixelMetric(o),
+                         qPrintable(QStringLiteral("metric %1").arg(other)));
+        }
+    }
+
+    // Qt's -style option and QT_STYLE_OVERRIDE choose the style the zoom
+    // wraps; without them it is Fusion. Each row starts this test program
+    // anew with that command line and environment, where styleIsAsChosen
+    // checks the style it got.
+    void styleChosenByThePerson_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("override");
+        QTest::addColumn<QString>("style");
+        QTest::newRow("none chosen: Fusion") << QStringList{} << QString() << "fusion";
+        QTest::newRow("-style windows") << QStringList{"-style", "windows"} << QString() << "windows";
+        QTest::newRow("-style=Windows") << QStringList{"-style=Windows"} << QString() << "windows";
+        QTest::newRow("--style windows") << QStringList{"--style", "windows"} << QString() << "windows";
+        QTest::newRow("QT_STYLE_OVERRIDE=windows") << QStringList{} << "windows" << "windows";
+        QTest::newRow("-style over QT_STYLE_OVERRIDE") << QStringList{"-style", "fusion"} << "windows" << "fusion";
+        QTest::newRow("a style Qt does not have: Fusion") << QStringList{"-style", "keiner"} << QString() << "fusion";
+    }
+
+    void styleChosenByThePerson()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, override);
+        QFETCH(QString, style);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("QT_STYLE_OVERRIDE"));
+        if (!override.isEmpty())
+            env.insert(QStringLiteral("QT_STYLE_OVERRIDE"), override);
+        env.insert(QStringLiteral("ZOOM_TEST_STYLE"), style);
+        QProcess test;
+        test.setProcessEnvironment(env);
+        test.setProcessChannelMode(QProcess::MergedChannels);
+        test.start(QCoreApplication::applicationFilePath(), arguments + QStringList{"styleIsAsChosen"});
+        QVERIFY(test.waitForFinished(60000));
+        const QString output = QString::fromLocal8Bit(test.readAll());
+        QVERIFY2(test.exitStatus() == QProcess::NormalExit && test.exitCode() == 0, qPrintable(output));
+        QVERIFY2(output.contains(QStringLiteral("PASS   : ZoomTest::styleIsAsChosen()")), qPrintable(output));
+    }
+
+    void styleIsAsChosen()
+    {
+        const QString style = qEnvironmentVariable("ZOOM_TEST_STYLE");
+        if (style.isEmpty())
+            QSKIP("run by styleChosenByThePerson");
+        auto* zoom = qobject_cast<QProxyStyle*>(QApplication::style());
+        QVERIFY(zoom);
+        QCOMPARE(zoom->baseStyle()->name(), style);
+        tk::SetZoom(200);
+        QCOMPARE(zoom->pixelMetric(QStyle::PM_ScrollBarExtent),
+                 2 * zoom->baseStyle()->pixelMetric(QStyle::PM_ScrollBarExtent));
     }
 
     void programRefusesABadZoomWithoutAWindow()

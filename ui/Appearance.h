@@ -21,6 +21,9 @@ inline const QColor clGray{0x80, 0x80, 0x80};
 // The windows were designed for "MS Sans Serif", which is not on free
 // desktops; the program ships Liberation Sans, whose metrics are nearly the
 // same, and uses it everywhere.
+// The character height of the windows' font as they were designed, in
+// pixels at 100 %; the zoom scales it (ScaledFontPixels).
+inline constexpr int kDesignedFontPixels = 11;
 // Loads the shipped fonts into the application; call once at start.
 void LoadShippedFonts();
 // A font of the program's family with the given character height in pixels.

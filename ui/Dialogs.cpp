@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -19,10 +20,24 @@ namespace {
 
 DialogResponder* g_responder = nullptr;
 
-// Places a dialog in the middle of the screen it will appear on.
+// The width a dialog needs for its title, which the window manager writes
+// in the bar above it beside its buttons: the title in the title bar's font
+// and 50 pixels, as Qt's message box reckons it for its own title. A dialog
+// sized to its content alone cut a title longer than its prompt short.
+// (The title bar's font is the program's font at the zoom now: setting the
+// application's font leaves Qt no font of its own for a title bar.)
+int TitleWidth(const QString& title)
+{
+    return QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title) + 50;
+}
+
+// Sizes a dialog to its content and its title and places it in the middle
+// of the screen it will appear on.
 void CenterOnScreen(QWidget* w)
 {
     w->adjustSize();
+    if (const int title = TitleWidth(w->windowTitle()); w->width() < title)
+        w->resize(title, w->height());
     QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
@@ -76,7 +91,7 @@ bool InputQuery(const QString& caption, const QString& prompt, QString& value)
     dialog.setLabelText(prompt);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setTextValue(value);
-    dialog.setFont(PixelFont(ScaledFontPixels(11)));
+    dialog.setFont(PixelFont(ScaledFontPixels(kDesignedFontPixels)));
     if (auto* edit = dialog.findChild<QLineEdit*>())
         edit->setAccessibleName(prompt);
     CenterOnScreen(&dialog);
@@ -94,7 +109,7 @@ void MessageDlg(const QString& text, TMsgDlgType type)
     }
     QMessageBox box(type == TMsgDlgType::Error ? QMessageBox::Critical : QMessageBox::Information,
                     MessageTitle(type), text, QMessageBox::Ok, QApplication::activeWindow());
-    box.setFont(PixelFont(ScaledFontPixels(11)));
+    box.setFont(PixelFont(ScaledFontPixels(kDesignedFontPixels)));
     CenterOnScreen(&box);
     box.exec();
 }

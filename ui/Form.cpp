@@ -6,6 +6,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QChildEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QResizeEvent>
 #include <QScreen>
@@ -17,6 +19,8 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <typeinfo>
+#include <utility>
 
 namespace tk {
 
@@ -46,6 +50,36 @@ std::vector<TForm*>& AllForms()
     return forms;
 }
 
+// Tells its form when a widget is put on one of the holders it watches.
+class ControlWatcher : public QObject {
+public:
+    ControlWatcher(QObject* parent, std::function<void()> added) : QObject(parent), added_(std::move(added)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildAdded && static_cast<QChildEvent*>(event)->child()->isWidgetType())
+            added_();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> added_;
+};
+
+// A widget without parts of its own, whose children are all the program's.
+bool IsPlainPanel(const QWidget* w)
+{
+    const std::type_info& type = typeid(*w);
+    return type == typeid(QWidget) || type == typeid(QFrame) || type == typeid(QGroupBox);
+}
+
+bool FitsText(const QWidget* w)
+{
+    const auto* label = qobject_cast<const QLabel*>(w);
+    return label && !label->wordWrap() && label->pixmap().isNull();
+}
+
 } // namespace
 
 TForm::TForm(Position position, QPoint designedPos) : QWidget(nullptr), position_(position), designedPos_(designedPos)
@@ -60,7 +94,11 @@ TForm::TForm(Position position, QPoint designedPos) : QWidget(nullptr), position
     pal.setColor(QPalette::Button, clBtnFace);
     setPalette(pal);
     setAutoFillBackground(true);
-    setFont(PixelFont(ScaledFontPixels(11)));
+    // Built in designed pixels and its designed font, whatever the zoom:
+    // what the controls work out from the font as they are made (a label's
+    // size for its text, a font made from the inherited one) is then their
+    // design, which the form zooms once it sees them.
+    setFont(PixelFont(kDesignedFontPixels));
     // The controls lie on a client widget inside a scroll area without a
     // frame: as long as the window is large enough nothing of it shows, and
     // where a zoomed window is larger than the screen its content scrolls.
@@ -72,6 +110,10 @@ TForm::TForm(Position position, QPoint designedPos) : QWidget(nullptr), position
     client_ = new QWidget;
     client_->setBackgroundRole(QPalette::Window);
     scroller_->setWidget(client_);
+    watcher_ = new ControlWatcher(this, [this] { ScheduleSeeing(); });
+    client_->installEventFilter(watcher_);
+    // Also a form without controls takes the zoom it was made at.
+    ScheduleSeeing();
     AllForms().push_back(this);
 }
 
@@ -150,21 +192,81 @@ void TForm::ScrollKeptIntoView()
         Qt::QueuedConnection);
 }
 
+void TForm::ScheduleSeeing()
+{
+    if (seeingScheduled_)
+        return;
+    seeingScheduled_ = true;
+    // Once the code that makes the control has placed it, named it and
+    // given it its font, so that what is noted is the whole design.
+    QMetaObject::invokeMethod(this, [this] { SeeControls(); }, Qt::QueuedConnection);
+}
+
+void TForm::setVisible(bool visible)
+{
+    if (visible)
+        SeeControls();
+    QWidget::setVisible(visible);
+}
+
+void TForm::SeeControls()
+{
+    seeingScheduled_ = false;
+    const std::size_t seen = NoteNewControls();
+    if (zoomApplied_ != ZoomPercent()) {
+        // A form made at a zoom: all of it, its font too.
+        ApplyZoom();
+        return;
+    }
+    if (ZoomPercent() == 100)
+        return;
+    // Controls added to a form that is zoomed already.
+    for (std::size_t i = seen; i < design_.size(); ++i)
+        ApplyDesign(design_[i]);
+}
+
 void TForm::RecordDesign()
 {
-    if (recorded_)
-        return;
-    recorded_ = true;
-    for (QWidget* w : client_->findChildren<QWidget*>()) {
-        // Our controls are named; Qt's own parts of a control are laid out
-        // by that control, and the pages of the tab control by the tab
-        // control.
-        if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")) ||
-            qobject_cast<QStackedWidget*>(w->parentWidget()))
+    NoteNewControls();
+}
+
+std::size_t TForm::NoteNewControls()
+{
+    // Controls that are gone are forgotten; a new one may take the place in
+    // memory of one that went.
+    design_.erase(std::remove_if(design_.begin(), design_.end(), [](const Design& d) { return !d.control; }),
+                  design_.end());
+    const std::size_t seen = design_.size();
+    std::unordered_set<const QWidget*> known;
+    for (const Design& d : design_)
+        known.insert(d.control);
+    NoteControlsOn(client_, known);
+    return seen;
+}
+
+void TForm::NoteControlsOn(QWidget* holder, std::unordered_set<const QWidget*>& known)
+{
+    holder->installEventFilter(watcher_);
+    for (QObject* child : holder->children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        // Menus and tooltips are windows of their own, not placed here.
+        if (!w || w->isWindow() || w->objectName().startsWith(QLatin1String("qt_")))
             continue;
-        const auto* label = qobject_cast<QLabel*>(w);
-        design_.push_back({w, w->geometry(), w->testAttribute(Qt::WA_SetFont), w->font(),
-                           label && !label->wordWrap() && label->pixmap().isNull()});
+        if (known.insert(w).second)
+            design_.push_back({w, w->geometry(), w->testAttribute(Qt::WA_SetFont), w->font()});
+        if (IsPlainPanel(w)) {
+            NoteControlsOn(w, known);
+        } else if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+            // A page added later lands on the tab control's own stack.
+            if (auto* stack = tabs->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                stack->installEventFilter(watcher_);
+            for (int i = 0; i < tabs->count(); ++i)
+                NoteControlsOn(tabs->widget(i), known);
+        } else if (auto* stack = qobject_cast<QStackedWidget*>(w)) {
+            stack->installEventFilter(watcher_);
+            for (int i = 0; i < stack->count(); ++i)
+                NoteControlsOn(stack->widget(i), known);
+        }
     }
 }
 
@@ -176,31 +278,36 @@ QRect TForm::DesignedGeometry(const QWidget* control) const
     return control->geometry();
 }
 
+void TForm::ApplyDesign(const Design& d) const
+{
+    QWidget* w = d.control;
+    if (!w)
+        return;
+    if (d.ownFont) {
+        QFont font = d.font;
+        if (font.pixelSize() > 0)
+            font.setPixelSize(ScaledFontPixels(font.pixelSize()));
+        else
+            font.setPointSizeF(d.font.pointSizeF() * ZoomFactor());
+        w->setFont(font);
+    }
+    QRect g = Scaled(d.geometry);
+    // Text does not grow exactly with the zoom (hinting): a one-line label
+    // keeps at least the room its text needs.
+    if (FitsText(w))
+        g.setSize(g.size().expandedTo(w->sizeHint()));
+    w->setGeometry(g);
+    if (auto* zoomable = dynamic_cast<Zoomable*>(w))
+        zoomable->ZoomChanged();
+}
+
 void TForm::ApplyZoom()
 {
     RecordDesign();
-    setFont(PixelFont(ScaledFontPixels(11)));
-    for (const Design& d : design_) {
-        QWidget* w = d.control;
-        if (!w)
-            continue;
-        if (d.ownFont) {
-            QFont font = d.font;
-            if (font.pixelSize() > 0)
-                font.setPixelSize(ScaledFontPixels(font.pixelSize()));
-            else
-                font.setPointSizeF(d.font.pointSizeF() * ZoomFactor());
-            w->setFont(font);
-        }
-        QRect g = Scaled(d.geometry);
-        // Text does not grow exactly with the zoom (hinting): a one-line
-        // label keeps at least the room its text needs.
-        if (d.fitsText)
-            g.setSize(g.size().expandedTo(w->sizeHint()));
-        w->setGeometry(g);
-        if (auto* zoomable = dynamic_cast<Zoomable*>(w))
-            zoomable->ZoomChanged();
-    }
+    zoomApplied_ = ZoomPercent();
+    setFont(PixelFont(ScaledFontPixels(kDesignedFontPixels)));
+    for (const Design& d : design_)
+        ApplyDesign(d);
     // The designed client size times the zoom, as far as the screen allows;
     // a size the person set by hand is replaced.
     const QSize size = Scaled(designedClient_).boundedTo(RoomOnScreen());

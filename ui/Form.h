@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <unordered_set>
 #include <vector>
 
 class QScrollArea;
@@ -31,6 +32,22 @@ namespace tk {
 // form lays them out again, scaled, and takes its designed client size
 // times the zoom, as far as the screen allows; where the screen is too
 // small, Client() scrolls inside the window.
+//
+// The form notes a control's designed place, size and font as soon as it
+// sees the control: at the next turn of the event loop after the control
+// was made, or earlier when the window is shown or the zoom changes, and
+// always before anything has scaled it. A control seen while the zoom is
+// not 100 % takes its zoomed place and font at once, and so does a whole
+// form made then, which is built in designed pixels and its designed font.
+// (A control added to a form that is zoomed already inherits the zoomed
+// font: code that adds one gives it its place, and a font of its own if
+// any, in designed pixels rather than working them out from that font.)
+// A control counts as the program's when it was put on something the
+// program places by pixels: the client, a page of a tab control or of a
+// stack, or a plain panel (QWidget, QFrame or QGroupBox) that is one of
+// its controls. Whatever other widgets hold is theirs (Qt's parts of a
+// control: a scroll area's view, a tab control's bar and stack), laid out
+// by them; so are the pages, and a widget named qt_... anywhere.
 class TForm : public QWidget {
 public:
     enum class Position { Designed, ScreenCenter };
@@ -73,14 +90,17 @@ public:
 
     // Every form of the program, for the zoom.
     static const std::vector<TForm*>& Forms();
-    // Notes the designed place, size and font of every control, once, while
-    // the zoom is still 100 %.
+    // Notes the designed place, size and font of every control the form has
+    // not seen yet; the zoom calls it before it changes.
     void RecordDesign();
     // Lays the window out again at the zoom now.
     void ApplyZoom();
     // The control's designed place; its place now for a control the form
-    // did not record.
+    // has not seen yet (still where the code put it) or does not lay out.
     QRect DesignedGeometry(const QWidget* control) const;
+
+    // Shown, the window has its controls zoomed from its first frame on.
+    void setVisible(bool visible) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -94,8 +114,19 @@ private:
         QRect geometry;
         bool ownFont;
         QFont font;
-        bool fitsText; // a label: never narrower than its text
     };
+    // Notes the controls not seen yet and gives them the zoom now.
+    void SeeControls();
+    // Has SeeControls run at the next turn of the event loop, once however
+    // many controls are made before it.
+    void ScheduleSeeing();
+    // Notes the controls not seen yet; returns where they begin in design_.
+    std::size_t NoteNewControls();
+    // Notes the program's controls on a holder, and on the holders among
+    // them, that are not in design_ yet.
+    void NoteControlsOn(QWidget* holder, std::unordered_set<const QWidget*>& known);
+    // Gives a control its designed place and font times the zoom now.
+    void ApplyDesign(const Design& design) const;
     // Sizes the client to at least the designed size and the room the
     // window gives it.
     void FitClient();
@@ -132,15 +163,17 @@ private:
     bool fixedSize_ = false;
     bool fillsWhenTooLarge_ = false;
     QPointer<QWidget> keptInView_;
-    bool recorded_ = false;
     std::vector<Design> design_;
+    QObject* watcher_ = nullptr; // sees a control put on a holder
+    bool seeingScheduled_ = false;
+    int zoomApplied_ = 100; // the zoom the controls and the font are at
 };
 
 // Escape closes (hides) the window, as it closes a dialog.
 void CloseWithEscape(TForm* form);
 
-// A control's designed place: what its form recorded, or its place now
-// while the zoom has never changed.
+// A control's designed place: what its form recorded, or its place now for
+// a control its form has not seen yet or does not lay out.
 QRect DesignedGeometryOf(const QWidget* control);
 
 } // namespace tk

@@ -7,6 +7,7 @@
 #include "UnitAbout.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QCommandLineParser>
 #include <QIcon>
 #include <QPixmap>
@@ -19,7 +20,43 @@
 #include <cstdlib>
 #include <exception>
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+namespace {
+
+// The style named with Qt's -style option. Qt takes its own options out of
+// the arguments as the application object is made, and then keeps no
+// public record of the choice; it is read here just before.
+QString g_styleOption;
+
+int& NoteStyleOption(int& argc, char** argv)
+{
+    // As Qt reads it: "-style NAME" or "-style=NAME", with one dash or two;
+    // the last one counts.
+    for (int i = 1; i < argc; ++i) {
+        if (!argv[i])
+            continue;
+        QByteArray arg(argv[i]);
+        if (arg.startsWith("--"))
+            arg.remove(0, 1);
+        if (arg.startsWith("-style="))
+            g_styleOption = QString::fromLocal8Bit(arg.mid(7));
+        else if (arg == "-style" && i + 1 < argc)
+            g_styleOption = QString::fromLocal8Bit(argv[++i]);
+        else if (arg == "-stylesheet")
+            ++i; // its value is a file name, whatever it looks like
+    }
+    return argc;
+}
+
+// The style the person chose: on the command line, or else in the
+// environment, as Qt itself ranks them.
+QString ChosenStyle()
+{
+    return !g_styleOption.isEmpty() ? g_styleOption : qEnvironmentVariable("QT_STYLE_OVERRIDE");
+}
+
+} // namespace
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(NoteStyleOption(argc, argv), argv) {}
 
 bool TApplication::notify(QObject* receiver, QEvent* event)
 {
@@ -232,11 +269,12 @@ void InitialiseApplication(QApplication& app)
     QApplication::setDesktopFileName(QString::fromUtf8(program_info::kAppId));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(tk::LoadPicture(QStringLiteral(":/icons/enigma-rivest.png")))));
 
-    // Fusion looks the same on every desktop; the zoom's style lets its
-    // measures grow with the zoom.
-    tk::InstallZoom(app);
+    // Fusion looks the same on every desktop, unless the person chose a
+    // style; the zoom's style wraps it and lets its measures grow with the
+    // zoom.
+    tk::InstallZoom(app, ChosenStyle());
     tk::LoadShippedFonts();
-    QApplication::setFont(tk::PixelFont(tk::ScaledFontPixels(11)));
+    QApplication::setFont(tk::PixelFont(tk::ScaledFontPixels(tk::kDesignedFontPixels)));
 }
 
 void CreateForms()

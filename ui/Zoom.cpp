@@ -28,6 +28,10 @@ public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
     {
         const int base = QProxyStyle::pixelMetric(metric, option, widget);
+        // A negative measure means "none" (no drag distance, no fixed
+        // size): scaled, it would be another "none", or a wrong one.
+        if (base < 0)
+            return base;
         switch (metric) {
         case PM_DefaultFrameWidth:
         case PM_SpinBoxFrameWidth:
@@ -179,13 +183,14 @@ void SetZoom(int percent)
     percent = std::clamp(percent, kZoomMin, kZoomMax);
     if (percent == g_percent)
         return;
-    // Every form notes its controls' designed places before the first change.
+    // Every form notes the designed places of the controls it has not seen
+    // yet while they are still where the code put them.
     for (TForm* form : TForm::Forms())
         form->RecordDesign();
     g_percent = percent;
     // Dialogs and message boxes take the program's font as they open; the
     // style's measures are read again by every control.
-    QApplication::setFont(PixelFont(ScaledFontPixels(11)));
+    QApplication::setFont(PixelFont(ScaledFontPixels(kDesignedFontPixels)));
     const QList<QWidget*> widgets = QApplication::allWidgets();
     for (QWidget* w : widgets) {
         QEvent styleChanged(QEvent::StyleChange);
@@ -213,9 +218,14 @@ void ZoomOut()
         }
 }
 
-void InstallZoom(QApplication& app)
+void InstallZoom(QApplication& app, const QString& chosenStyle)
 {
-    QApplication::setStyle(new ZoomStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
+    // Qt has made the chosen style already, or warned that it has none of
+    // that name; made anew here, it is the zoom's own.
+    QStyle* base = chosenStyle.isEmpty() ? nullptr : QStyleFactory::create(chosenStyle);
+    if (!base)
+        base = QStyleFactory::create(QStringLiteral("Fusion"));
+    QApplication::setStyle(new ZoomStyle(base));
     app.installEventFilter(new ZoomKeys(&app));
 }
 

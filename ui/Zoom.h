@@ -5,15 +5,17 @@
 //
 // The windows and their handlers keep working in the designed pixels (96
 // dots per inch, 100 %); the toolkit scales what they place and draw. Each
-// form records the designed place, size and font of its controls the first
-// time the zoom changes and lays them out again from those at every step;
-// canvases keep what was drawn on them and draw it again at the new scale;
-// grids, glyphs, the memo's lines and the style's metrics (scroll bars, tab
-// bar, indicators) grow with it. Qt's own high-DPI scaling of the desktop
-// still applies on top.
+// form notes the designed place, size and font of a control as soon as it
+// sees it, before anything has scaled it, and lays its controls out again
+// from those at every step; a window or a control made at a zoom takes it
+// at once. Canvases keep what was drawn on them and draw it again at the
+// new scale; grids, glyphs, the memo's lines and the style's metrics
+// (scroll bars, tab bar, indicators) grow with it. Qt's own high-DPI
+// scaling of the desktop still applies on top.
 
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 #include <array>
 
@@ -56,7 +58,10 @@ public:
 
 // The application-wide filter of the zoom keys (Ctrl+Plus, Ctrl+=, the
 // keypad's plus, Ctrl+Minus, Ctrl+0) and of Ctrl with the mouse wheel, and
-// the style whose metrics grow with the zoom. Call once at start.
-void InstallZoom(QApplication& app);
+// the style whose metrics grow with the zoom. That style wraps the one of
+// the name the person chose (Qt's -style option, QT_STYLE_OVERRIDE), or
+// Fusion, which looks the same on every desktop, when none is chosen or Qt
+// has no style of that name. Call once at start.
+void InstallZoom(QApplication& app, const QString& chosenStyle);
 
 } // namespace tk
