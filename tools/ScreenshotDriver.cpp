@@ -1,6 +1,6 @@
 // Drives the real windows into a scene and photographs the X screen, for the
 // pictures in docs/ (run by scripts/screenshots on a virtual X screen).
-//   ScreenshotDriver enigma|long|zoom-200|rivest|help|about OUTPUT.png
+//   ScreenshotDriver enigma|long|zoom-200|rivest|help|about|start-dialog OUTPUT.png
 // The scene "tour" instead works both pages, shows and closes the help window
 // and the about box, and ends through the exit button (scripts/strace-check).
 #include "Hilfe.h"
@@ -35,7 +35,7 @@ void Click(QWidget* root, const char* name)
 int main(int argc, char* argv[])
 {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: ScreenshotDriver enigma|long|zoom-200|rivest|help|about OUTPUT.png\n");
+        std::fprintf(stderr, "usage: ScreenshotDriver enigma|long|zoom-200|rivest|help|about|start-dialog OUTPUT.png\n");
         return 2;
     }
     QApplication app(argc, argv);
@@ -103,6 +103,25 @@ int main(int argc, char* argv[])
     } else if (scene == QLatin1String("about")) {
         Click(FormMain, "SpeedButtonInfo");
         (void)QTest::qWaitForWindowExposed(AboutBox);
+    } else if (scene == QLatin1String("start-dialog")) {
+        // The start-position dialog is modal: it is photographed while it
+        // waits for its answer, then dismissed.
+        const QString output = QString::fromLocal8Bit(argv[2]);
+        int result = 1;
+        QTimer::singleShot(800, [&result, output] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (dialog) {
+                const QRect r = dialog->geometry().marginsAdded(dialog->windowHandle()->frameMargins());
+                result = QProcess::execute(
+                    QStringLiteral("/usr/bin/import"),
+                    {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-crop"),
+                     QStringLiteral("%1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y()),
+                     QStringLiteral("+repage"), output});
+                dialog->close();
+            }
+        });
+        Click(FormMain, "SpeedButtonNeu");
+        return result;
     } else {
         std::fprintf(stderr, "unknown scene\n");
         return 2;

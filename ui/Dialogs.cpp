@@ -6,12 +6,14 @@
 #include <QCoreApplication>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
 
+#include <algorithm>
 #include <utility>
 
 namespace tk {
@@ -21,14 +23,24 @@ namespace {
 DialogResponder* g_responder = nullptr;
 
 // The width a dialog needs for its title, which the window manager writes
-// in the bar above it beside its buttons: the title in the title bar's font
-// and 50 pixels, as Qt's message box reckons it for its own title. A dialog
-// sized to its content alone cut a title longer than its prompt short.
-// (The title bar's font is the program's font at the zoom now: setting the
-// application's font leaves Qt no font of its own for a title bar.)
+// in the bar above it beside its buttons. Qt's message box reckons the title
+// in the title bar's font and 50 pixels. (That font is the program's font at
+// the zoom now: setting the application's font leaves Qt no font of its own
+// for a title bar.) A real window manager, though, writes the title in the
+// desktop's font, bold (openbox, GNOME's and Xfce's themes), beside a window
+// icon and three buttons, whatever our zoom: with Qt's reckoning alone
+// openbox still cut "Walzenkonstellation festlegen" in the middle. So the
+// dialog is also as wide as the title in the desktop's title font made bold,
+// with room for those four buttons on top of the 50 pixels.
+// A dialog sized to its content alone cut a title longer than its prompt.
 int TitleWidth(const QString& title)
 {
-    return QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title) + 50;
+    const int qtReckoning = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title) + 50;
+    QFont desktop = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    desktop.setBold(true);
+    constexpr int kManagerButtons = 4 * 20;
+    const int managerReckoning = QFontMetrics(desktop).horizontalAdvance(title) + 50 + kManagerButtons;
+    return std::max(qtReckoning, managerReckoning);
 }
 
 // Sizes a dialog to its content and its title and places it in the middle
