@@ -15,6 +15,7 @@ Outputs (overwritten on every run, byte-identical each time):
                                   2 (20 to 96 pixels), 2*size x size, of the
                                   glyph's own colours, background transparent
   assets/ProgramIcon.bmp          200x147, 24 bpp, "Mathematik / Informatik"
+  assets/ProgramIconEn.bmp        the same in English, "Mathematics / Computer Science"
   assets/icons/enigma-rivest.svg  scalable desktop icon
   assets/icons/48/enigma-rivest.png
   assets/icons/128/enigma-rivest.png
@@ -579,24 +580,25 @@ def make_glyphs():
 
 # ---------------------------------------------------------------------------
 # Program picture for the info dialog: "Mathematik" / "Informatik" in bold
-# red letters on white, 200x147, 24 bpp.
+# red letters on white, 200x147, 24 bpp; and the same in English,
+# "Mathematics" / "Computer Science", shown when the program speaks English.
 # ---------------------------------------------------------------------------
 
 def run(args):
     subprocess.run(args, check=True)
 
 
-def make_program_icon():
-    out = os.path.join("assets", "ProgramIcon.bmp")
+def make_program_icon(lines, name):
+    out = os.path.join("assets", name)
     os.makedirs(os.path.dirname(out), exist_ok=True)
     # Set both lines large and centred, cut to the ink, then scale the block
-    # to nearly the full picture (slightly taller than the font's own shape)
-    # and pad it with white to 200x147.
+    # to nearly the full picture (taller than the font's own shape) and pad
+    # it with white to 200x147.
     run([CONVERT,
          "-background", "white", "-fill", "red",
          "-font", FONT_BOLD, "-pointsize", "140",
          "-interline-spacing", "90", "-gravity", "center",
-         "label:Mathematik\nInformatik",
+         "label:" + "\n".join(lines),
          "-trim", "+repage",
          "-resize", "190x112!",
          "-gravity", "center", "-extent", "200x147",
@@ -643,7 +645,8 @@ def main():
     if not os.path.exists(".git") or not os.path.isdir("scripts"):
         sys.exit("run this from the repository root")
     make_glyphs()
-    make_program_icon()
+    make_program_icon(["Mathematik", "Informatik"], "ProgramIcon.bmp")
+    make_program_icon(["Mathematics", "Computer Science"], "ProgramIconEn.bmp")
     make_svg_icons()
 
 

@@ -116,17 +116,27 @@ private slots:
         QCOMPARE(form->DrawGridLampen->accessibleDescription(), path.arg("Q", "Z", "V", "E", "K", "S", "S"));
     }
 
-    // The about box's author line is a build setting for each language, so
-    // that the English box does not show a German line.
-    void aboutBoxAuthorLineInTheProgramsLanguage()
+    // The about box's author line is a build setting for each language, and
+    // its picture's words come in each language, so that the English box
+    // shows nothing German.
+    void aboutBoxAuthorLineAndPictureInTheProgramsLanguage()
     {
         QVERIFY(QString::fromUtf8(program_info::kAuthorEn) != QString::fromUtf8(program_info::kAuthor));
-        for (bool english : {false, true}) {
-            UseLanguage(english ? Language::English : Language::German);
+        const QImage german(QStringLiteral(":/ProgramIcon.bmp"));
+        const QImage english(QStringLiteral(":/ProgramIconEn.bmp"));
+        QCOMPARE(english.size(), german.size());
+        QVERIFY(english != german);
+        for (bool inEnglish : {false, true}) {
+            UseLanguage(inEnglish ? Language::English : Language::German);
             TAboutBox about;
             QCOMPARE(about.Copyright->text(),
-                     QString::fromUtf8(english ? program_info::kAuthorEn : program_info::kAuthor));
+                     QString::fromUtf8(inEnglish ? program_info::kAuthorEn : program_info::kAuthor));
             QCOMPARE(about.Copyright->accessibleName(), about.Copyright->text());
+            const QImage shown = about.ProgramIcon->pixmap().toImage().convertToFormat(english.format());
+            QCOMPARE(shown, inEnglish ? english : german);
+            QCOMPARE(about.ProgramIcon->accessibleName(), inEnglish
+                                                              ? QStringLiteral("Program picture: Mathematics and Computer Science")
+                                                              : QStringLiteral("Programmbild: Mathematik und Informatik"));
         }
     }
 

@@ -62,7 +62,10 @@ TAboutBox::TAboutBox() : tk::TForm(Position::ScreenCenter)
     ProgramIcon = tk::Named(new QLabel(Panel1), QStringLiteral("ProgramIcon"),
                             tr("Programmbild: Mathematik und Informatik"));
     ProgramIcon->setGeometry(8, 8, 121, 73);
-    ProgramIcon->setPixmap(QPixmap::fromImage(tk::LoadPicture(QStringLiteral(":/ProgramIcon.bmp"))));
+    // The picture's words in the language the program speaks.
+    ProgramIcon->setPixmap(QPixmap::fromImage(tk::LoadPicture(
+        CurrentLanguage() == Language::English ? QStringLiteral(":/ProgramIconEn.bmp")
+                                               : QStringLiteral(":/ProgramIcon.bmp"))));
     ProgramIcon->setScaledContents(true);
 
     ProductName = PanelLabel(Panel1, QStringLiteral("ProductName"), QRect(136, 16, 252, 13),
