@@ -163,7 +163,6 @@ EncodeResult TRivest::Encode(const std::string& Message)
             if (first)
                 out.FirstBlock += Message[k];
         }
-        position += blockLength;
         const std::int32_t code = PowerMod(StrToInt(digits), s, m);
         out.CodeString += IntToStr(code);
         out.CodeString += ' ';
@@ -171,6 +170,8 @@ EncodeResult TRivest::Encode(const std::string& Message)
             out.FirstDigits = digits;
             out.FirstCode = out.CodeString;
         }
+        out.Blocks.push_back({Message.substr(position, last - position), std::move(digits), code});
+        position += blockLength;
         first = false;
     } while (position < length);
     return out;
@@ -200,6 +201,7 @@ DecodeResult TRivest::Decode(const std::string& CodeString) const
         // Codes 100..255 have three digits starting with 1 or 2, codes 30..99
         // two digits starting with 3..9: the first digit says how long the
         // piece is.
+        const std::size_t textBefore = out.DecodedText.size();
         std::size_t j = 0;
         while (j < digits.size()) {
             const std::size_t pieceLength = (digits[j] == '1' || digits[j] == '2') ? 3 : 2;
@@ -215,6 +217,7 @@ DecodeResult TRivest::Decode(const std::string& CodeString) const
             const auto code = static_cast<std::uint32_t>(pieceValue) & 0xFFu;
             out.DecodedText += static_cast<char>(static_cast<unsigned char>(code));
         }
+        out.Groups.push_back({group, digits, out.DecodedText.substr(textBefore)});
         group.clear();
         if (first)
             out.FirstText = out.DecodedText;
