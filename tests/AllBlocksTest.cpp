@@ -506,6 +506,10 @@ private slots:
         QVERIFY(cell && cell->tableCellInterface());
         QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("32"));
         const QList<QAccessibleInterface*> headers = cell->tableCellInterface()->columnHeaderCells();
+        // Made anew for each question; handed to Qt's cache, which then owns
+        // them, as a screen reader's bridge does.
+        for (QAccessibleInterface* header : headers)
+            QAccessible::registerAccessibleInterface(header);
         QCOMPARE(headers.size(), 1);
         QCOMPARE(headers.first()->text(QAccessible::Name), QStringLiteral("Codes"));
         // Tab leaves the table at once, and Shift+Tab too.
