@@ -151,6 +151,10 @@ EncodeResult TRivest::Encode(const std::string& Message)
     const std::size_t length = Message.size();
     std::size_t position = 0; // counts from 0 here
     bool first = true;
+    // Room for the most blocks there can be, one per character: a vector
+    // that grew would copy its blocks again and again. Only the room the
+    // blocks take is ever touched.
+    out.Blocks.reserve(length);
     do {
         // One draw per block, made before its characters are taken; the last
         // block may hold fewer characters than were drawn.
@@ -180,6 +184,8 @@ EncodeResult TRivest::Encode(const std::string& Message)
 DecodeResult TRivest::Decode(const std::string& CodeString) const
 {
     DecodeResult out;
+    // One group before every blank.
+    out.Groups.reserve(static_cast<std::size_t>(std::count(CodeString.begin(), CodeString.end(), ' ')));
     std::string group;
     bool first = true;
     for (const char c : CodeString) {
