@@ -557,7 +557,7 @@ private slots:
         QTest::newRow("English") << Language::English
                                  << QStringList{"No.", "Characters", "Codes", "n", "c = n^s mod m", "n' = c^t mod m",
                                                 "Characters back", "All blocks", "Show all blocks (Alt+B)",
-                                                "No message encoded with this key pair yet.",
+                                                "No message encrypted with this key pair yet.",
                                                 "Key pair: p = 17011, q = 27059, m = 460300649, s = 188394067, "
                                                 "t = 125215903",
                                                 "&Copy"};

@@ -123,11 +123,11 @@
     </message>
     <message>
         <source>Mit diesem Schlüssel wurde noch keine Nachricht codiert.</source>
-        <translation>No message encoded with this key pair yet.</translation>
+        <translation>No message encrypted with this key pair yet.</translation>
     </message>
     <message>
         <source>Es wurde noch kein Schlüssel erzeugt und keine Nachricht codiert.</source>
-        <translation>No key pair made and no message encoded yet.</translation>
+        <translation>No key pair generated and no message encrypted yet.</translation>
     </message>
 </context>
 <context>
