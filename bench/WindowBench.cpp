@@ -5,7 +5,9 @@
 //     that many), clicked on the screen or typed on the computer keyboard;
 //   - Home and End in a message field of 10^5 letters;
 //   - the Rivest page's encode and decode buttons, with a key made by its key
-//     button and a message of 10^3, 10^4 and 10^5 characters.
+//     button and a message of 10^3, 10^4 and 10^5 characters;
+//   - the window "Alle Blöcke" after encoding 10^5 characters (about 5·10^4
+//     blocks): opened the first time, a page scrolled, all rows copied.
 // Each is measured twice: the click alone (mouse press and release with the
 // handler's work; the pressed button repaints itself at once, as Qt's buttons
 // do), and the click followed by the window's repaint of everything it
@@ -17,6 +19,7 @@
 // putting back, so it is not a cost of the click. The window runs on Qt's
 // offscreen platform unless QT_QPA_PLATFORM says otherwise. Figures are kept
 // in docs/performance.md.
+#include "AlleBloecke.h"
 #include "Main.h"
 #include "Program.h"
 #include "RandomSource.h"
@@ -25,6 +28,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTest>
 
 #include <algorithm>
@@ -331,6 +337,113 @@ BENCHMARK(BM_Encode<Finish::Click>)->Name("Encode/click")->Apply(RivestSizes);
 BENCHMARK(BM_Encode<Finish::Repaint>)->Name("Encode/click+repaint")->Apply(RivestSizes);
 BENCHMARK(BM_Decode<Finish::Click>)->Name("Decode/click")->Apply(RivestSizes);
 BENCHMARK(BM_Decode<Finish::Repaint>)->Name("Decode/click+repaint")->Apply(RivestSizes);
+
+// ---------------------------------------------------------------- Alle Blöcke
+
+// The Rivest page after encoding and decoding `length` characters, and the
+// window "Alle Blöcke" shown with the focus in its table.
+QTableView* ShownBlockTable(benchmark::State& state, int length)
+{
+    PrepareRivestPage(length);
+    QTest::mouseClick(g_form->SpeedButtonCodieren, Qt::LeftButton);
+    QTest::mouseClick(g_form->SpeedButtonDecodieren, Qt::LeftButton);
+    QTest::mouseClick(g_form->SpeedButtonAlleBloecke, Qt::LeftButton);
+    if (!AlleBloecke || !QTest::qWaitForWindowExposed(AlleBloecke)) {
+        state.SkipWithError("the window did not open");
+        return nullptr;
+    }
+    auto* table = AlleBloecke->findChild<QTableView*>(QStringLiteral("TableBloecke"));
+    table->setFocus();
+    Settle();
+    return table;
+}
+
+// The first opening: the window made, its table given the rows, shown and
+// painted. It is thrown away again between the clicks, outside the timing.
+void BM_AllBlocksOpen(benchmark::State& state)
+{
+    const int length = static_cast<int>(state.range(0));
+    PrepareRivestPage(length);
+    QTest::mouseClick(g_form->SpeedButtonCodieren, Qt::LeftButton);
+    Settle();
+    std::vector<double> seconds;
+    for (auto _ : state) {
+        delete AlleBloecke;
+        Settle();
+        const double s = TimedClick(g_form->SpeedButtonAlleBloecke, Finish::Repaint);
+        state.SetIterationTime(s);
+        seconds.push_back(s);
+    }
+    if (!AlleBloecke || !AlleBloecke->isVisible())
+        state.SkipWithError("the window did not open");
+    else
+        state.counters["rows"] =
+            AlleBloecke->findChild<QTableView*>(QStringLiteral("TableBloecke"))->model()->rowCount();
+    ReportMedian(state, seconds);
+    delete AlleBloecke;
+    Settle();
+}
+BENCHMARK(BM_AllBlocksOpen)->Name("AllBlocks/open+repaint")->ArgName("chars")->Arg(1'000)->Arg(100'000)
+    ->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Page Down in the table, with the repaint; back to the top outside the
+// timing when the end is reached.
+void BM_AllBlocksPageDown(benchmark::State& state)
+{
+    QTableView* table = ShownBlockTable(state, static_cast<int>(state.range(0)));
+    if (!table)
+        return;
+    QScrollBar* bar = table->verticalScrollBar();
+    std::vector<double> seconds;
+    for (auto _ : state) {
+        if (bar->value() == bar->maximum()) {
+            QTest::keyClick(table, Qt::Key_Home, Qt::ControlModifier);
+            Settle();
+        }
+        const int before = bar->value();
+        const auto start = std::chrono::steady_clock::now();
+        QTest::keyClick(table, Qt::Key_PageDown);
+        Settle();
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(s);
+        seconds.push_back(s);
+        if (bar->value() <= before)
+            state.SkipWithError("Page Down did not scroll");
+    }
+    ReportMedian(state, seconds);
+    delete AlleBloecke;
+    Settle();
+}
+BENCHMARK(BM_AllBlocksPageDown)->Name("AllBlocks/page-down+repaint")->ArgName("chars")->Arg(100'000)
+    ->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Ctrl+C with no row selected: every row onto the clipboard.
+void BM_AllBlocksCopy(benchmark::State& state)
+{
+    QTableView* table = ShownBlockTable(state, static_cast<int>(state.range(0)));
+    if (!table)
+        return;
+    table->clearSelection();
+    std::vector<double> seconds;
+    for (auto _ : state) {
+        QApplication::clipboard()->clear();
+        Settle();
+        const auto start = std::chrono::steady_clock::now();
+        QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(s);
+        seconds.push_back(s);
+    }
+    const qsizetype lines = QApplication::clipboard()->text().count(QLatin1Char('\n'));
+    if (lines != table->model()->rowCount() + 1)
+        state.SkipWithError("not every row was copied");
+    state.counters["rows"] = static_cast<double>(lines - 1);
+    ReportMedian(state, seconds);
+    delete AlleBloecke;
+    Settle();
+}
+BENCHMARK(BM_AllBlocksCopy)->Name("AllBlocks/copy-all")->ArgName("chars")->Arg(100'000)
+    ->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

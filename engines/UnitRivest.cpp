@@ -151,6 +151,10 @@ EncodeResult TRivest::Encode(const std::string& Message)
     const std::size_t length = Message.size();
     std::size_t position = 0; // counts from 0 here
     bool first = true;
+    // Room for the most blocks there can be, one per character: a vector
+    // that grew would copy its blocks again and again. Only the room the
+    // blocks take is ever touched.
+    out.Blocks.reserve(length);
     do {
         // One draw per block, made before its characters are taken; the last
         // block may hold fewer characters than were drawn.
@@ -163,7 +167,6 @@ EncodeResult TRivest::Encode(const std::string& Message)
             if (first)
                 out.FirstBlock += Message[k];
         }
-        position += blockLength;
         const std::int32_t code = PowerMod(StrToInt(digits), s, m);
         out.CodeString += IntToStr(code);
         out.CodeString += ' ';
@@ -171,6 +174,8 @@ EncodeResult TRivest::Encode(const std::string& Message)
             out.FirstDigits = digits;
             out.FirstCode = out.CodeString;
         }
+        out.Blocks.push_back({Message.substr(position, last - position), std::move(digits), code});
+        position += blockLength;
         first = false;
     } while (position < length);
     return out;
@@ -179,6 +184,8 @@ EncodeResult TRivest::Encode(const std::string& Message)
 DecodeResult TRivest::Decode(const std::string& CodeString) const
 {
     DecodeResult out;
+    // One group before every blank.
+    out.Groups.reserve(static_cast<std::size_t>(std::count(CodeString.begin(), CodeString.end(), ' ')));
     std::string group;
     bool first = true;
     for (const char c : CodeString) {
@@ -200,6 +207,7 @@ DecodeResult TRivest::Decode(const std::string& CodeString) const
         // Codes 100..255 have three digits starting with 1 or 2, codes 30..99
         // two digits starting with 3..9: the first digit says how long the
         // piece is.
+        const std::size_t textBefore = out.DecodedText.size();
         std::size_t j = 0;
         while (j < digits.size()) {
             const std::size_t pieceLength = (digits[j] == '1' || digits[j] == '2') ? 3 : 2;
@@ -215,6 +223,7 @@ DecodeResult TRivest::Decode(const std::string& CodeString) const
             const auto code = static_cast<std::uint32_t>(pieceValue) & 0xFFu;
             out.DecodedText += static_cast<char>(static_cast<unsigned char>(code));
         }
+        out.Groups.push_back({group, digits, out.DecodedText.substr(textBefore)});
         group.clear();
         if (first)
             out.FirstText = out.DecodedText;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The Rivest (RSA) scheme with small primes, as a class can follow it on
 // paper. Constructing an engine makes a complete key from the program's
@@ -20,11 +21,26 @@
 // Strings hold Windows-1252 bytes. Input the user interface never produces (an
 // empty message, a malformed code string) throws std::invalid_argument.
 
+// One block of an encoding, as Encode cut and computed it.
+struct EncodedBlock {
+    std::string Characters; // the block's characters; their bytes are their codes
+    std::string Digits;     // the block number: the codes written one after another
+    std::int32_t Code = 0;  // the block number raised to s modulo m
+};
+
+// One group of a decoding, as Decode read and computed it.
+struct DecodedGroup {
+    std::string Code;       // the group as read, without its blank
+    std::string Number;     // the group raised to t modulo m, in decimal
+    std::string Characters; // the characters read back from Number
+};
+
 struct EncodeResult {
     std::string FirstBlock;  // characters of the first block
     std::string FirstDigits; // the first block's number in decimal
     std::string FirstCode;   // the first block's code followed by one blank
     std::string CodeString;  // every block's code, each followed by one blank
+    std::vector<EncodedBlock> Blocks; // every block, in order
 };
 
 struct DecodeResult {
@@ -32,6 +48,7 @@ struct DecodeResult {
     std::string FirstNumber; // the first group raised to t modulo m, in decimal
     std::string FirstText;   // the characters decoded from the first group
     std::string DecodedText; // the characters decoded from all groups
+    std::vector<DecodedGroup> Groups; // every group, in order
 };
 
 struct PrimesAndSecret {

@@ -227,6 +227,26 @@ GLYPHS = {
         "..KSSSSSSSSSSK..",
         "..KKKKKKKKKKKK..",
     ],
+    # A small table: a blue row of column titles over three rows of white
+    # cells, a grey line of text in the first cell of each.
+    "bloecke": [
+        "................",
+        "KKKKKKKKKKKKKKKK",
+        "KBBBBKBBBBKBBBBK",
+        "KBBBBKBBBBKBBBBK",
+        "KKKKKKKKKKKKKKKK",
+        "KWDDWKWWWWKWWWWK",
+        "KWWWWKWWWWKWWWWK",
+        "KKKKKKKKKKKKKKKK",
+        "KWDDWKWWWWKWWWWK",
+        "KWWWWKWWWWKWWWWK",
+        "KKKKKKKKKKKKKKKK",
+        "KWDDWKWWWWKWWWWK",
+        "KWWWWKWWWWKWWWWK",
+        "KKKKKKKKKKKKKKKK",
+        "................",
+        "................",
+    ],
 }
 
 

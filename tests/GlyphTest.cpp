@@ -155,6 +155,7 @@ private slots:
             {"SpeedButtonSchluessel", ":/glyphs/schluessel.bmp"},
             {"SpeedButtonCodieren", ":/glyphs/codieren.bmp"},
             {"SpeedButtonDecodieren", ":/glyphs/decodieren.bmp"},
+            {"SpeedButtonAlleBloecke", ":/glyphs/bloecke.bmp"},
         };
         for (const auto& glyph : glyphs) {
             const auto* button = Find<QToolButton>(FormMain, glyph.button);

@@ -344,6 +344,61 @@ TEST(RivestDecode, AnotherKeyGivesOtherCharactersWithoutError)
     EXPECT_NE(decoded, "Geheime Botschaft");
 }
 
+// Every block as Encode cut it, and every group as Decode read it: what the
+// window "Alle Blöcke" shows, recomputed here from the draws and the
+// reference power.
+TEST(RivestBlocks, EncodeHandsOutEveryBlockItCut)
+{
+    TRivest k = KeyFrom(99);
+    const std::vector<std::string> messages = {"H", "Hallo Welt!", "\xFF\xFF\xFF\x1E", std::string(50, ' ')};
+    for (const std::string& message : messages) {
+        SCOPED_TRACE(message);
+        const std::uint32_t state = RandomState;
+        const EncodeResult r = k.Encode(message);
+        RandomState = state;
+        std::size_t pos = 0;
+        std::string codes;
+        for (const EncodedBlock& block : r.Blocks) {
+            const std::string expected = message.substr(pos, RandomBelow(3) + 1);
+            EXPECT_EQ(block.Characters, expected);
+            EXPECT_EQ(block.Digits, CodesOf(expected));
+            EXPECT_EQ(block.Code, static_cast<std::int32_t>(ref::PowMod(std::stoull(block.Digits), k.s, k.m)));
+            pos += expected.size();
+            codes += std::to_string(block.Code) + " ";
+        }
+        EXPECT_EQ(pos, message.size()) << "the blocks cover the message";
+        EXPECT_EQ(codes, r.CodeString);
+        EXPECT_EQ(r.Blocks.front().Characters, r.FirstBlock);
+    }
+}
+
+TEST(RivestBlocks, DecodeHandsOutEveryGroupItRead)
+{
+    TRivest k = KeyFrom(5);
+    const EncodeResult e = k.Encode("Grüße, 1234!");
+    const std::vector<std::string> groups = Groups(e.CodeString);
+    for (const TRivest& key : {k, KeyFrom(1479864943u)}) {
+        const DecodeResult d = key.Decode(e.CodeString);
+        ASSERT_EQ(d.Groups.size(), groups.size());
+        std::string text;
+        for (std::size_t i = 0; i < groups.size(); ++i) {
+            const DecodedGroup& g = d.Groups[i];
+            EXPECT_EQ(g.Code, groups[i]);
+            EXPECT_EQ(g.Number, std::to_string(ref::PowMod(std::stoull(groups[i]), key.t, key.m)));
+            if (key.m == k.m) {
+                EXPECT_EQ(g.Characters, e.Blocks[i].Characters);
+            }
+            text += g.Characters;
+        }
+        EXPECT_EQ(text, d.DecodedText);
+    }
+    // Low codes as the group reads them back: 9 and 65 become 96 and 5.
+    const DecodeResult low = k.Decode(CodeOf(k, 965));
+    ASSERT_EQ(low.Groups.size(), 1u);
+    EXPECT_EQ(low.Groups[0].Number, "965");
+    EXPECT_EQ(low.Groups[0].Characters, "\x60\x05");
+}
+
 TEST(RivestErrors, InputOutsideThePreconditionsIsRefusedNamingIt)
 {
     TRivest k = KeyFrom(0);

@@ -1,8 +1,9 @@
 // Drives the real windows into a scene and photographs the X screen, for the
 // pictures in docs/ (run by scripts/screenshots on a virtual X screen).
-//   ScreenshotDriver enigma|long|zoom-200|rivest|help|about|start-dialog OUTPUT.png
+//   ScreenshotDriver enigma|long|zoom-200|rivest|all-blocks|help|about|start-dialog OUTPUT.png
 // The scene "tour" instead works both pages, shows and closes the help window
 // and the about box, and ends through the exit button (scripts/strace-check).
+#include "AlleBloecke.h"
 #include "Hilfe.h"
 #include "Main.h"
 #include "Program.h"
@@ -35,7 +36,7 @@ void Click(QWidget* root, const char* name)
 int main(int argc, char* argv[])
 {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: ScreenshotDriver enigma|long|zoom-200|rivest|help|about|start-dialog OUTPUT.png\n");
+        std::fprintf(stderr, "usage: ScreenshotDriver enigma|long|zoom-200|rivest|all-blocks|help|about|start-dialog OUTPUT.png\n");
         return 2;
     }
     QApplication app(argc, argv);
@@ -97,6 +98,15 @@ int main(int argc, char* argv[])
         Click(FormMain, "SpeedButtonSchluessel");
         Click(FormMain, "SpeedButtonCodieren");
         Click(FormMain, "SpeedButtonDecodieren");
+    } else if (scene == QLatin1String("all-blocks")) {
+        // Every block of a short sentence, encoded and decoded.
+        FormMain->PageControl->setCurrentWidget(FormMain->TabSheetPgP);
+        FormMain->EditNachricht->setText(QStringLiteral("Grüße aus Köln"));
+        Click(FormMain, "SpeedButtonSchluessel");
+        Click(FormMain, "SpeedButtonCodieren");
+        Click(FormMain, "SpeedButtonDecodieren");
+        Click(FormMain, "SpeedButtonAlleBloecke");
+        (void)QTest::qWaitForWindowExposed(AlleBloecke);
     } else if (scene == QLatin1String("help")) {
         Click(FormMain, "SpeedButtonHelp");
         (void)QTest::qWaitForWindowExposed(Hinweise);
@@ -133,6 +143,8 @@ int main(int argc, char* argv[])
         subject = Hinweise;
     else if (scene == QLatin1String("about"))
         subject = AboutBox;
+    else if (scene == QLatin1String("all-blocks"))
+        subject = AlleBloecke;
     const qreal dpr = subject->devicePixelRatioF();
     // The window with the frame the window manager put round it.
     const QRect r = subject->geometry().marginsAdded(subject->windowHandle()->frameMargins());

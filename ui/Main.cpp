@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QTimer>
 
+#include <utility>
+
 TFormMain* FormMain = nullptr;
 
 bool TFormMain::eventFilter(QObject* watched, QEvent* event)
@@ -286,6 +288,7 @@ void TFormMain::SpeedButtonSchluesselClick()
     EditS->setText(QString::number(RivestEngine->S));
     KeyCreated = true;
     Memo->SetLines(KeyExplanation());
+    Bloecke.NewKey(*RivestEngine);
     Announcer->Say(tr("Schlüssel: p %1, q %2, t %3, s %4, m %5")
                        .arg(EditP->text(), EditQ->text(), EditT->text(), EditS->text(), EditM->text()));
 }
@@ -325,11 +328,12 @@ void TFormMain::SpeedButtonCodierenClick()
                        .arg(bytes.badCharacter, place));
         return;
     }
-    const EncodeResult r = RivestEngine->Encode(bytes.bytes);
+    EncodeResult r = RivestEngine->Encode(bytes.bytes);
     EditCodiert->setText(FromWindows1252(r.CodeString));
     EditCodiert->setCursorPosition(0); // show the first code, which the memo explains
     Memo->SetLines(EncodeExplanation(FromWindows1252(r.FirstBlock), FromWindows1252(r.FirstDigits),
                                      FromWindows1252(r.FirstCode)));
+    Bloecke.Encoded(std::move(r.Blocks));
     Announcer->Say(tr("Codierte Nachricht: %1").arg(ForTheEar(EditCodiert->text(), true)));
 }
 
@@ -339,12 +343,21 @@ void TFormMain::SpeedButtonDecodierenClick()
     if (!InputReady(code, tr("Es wurde keine Nachricht codiert")))
         return;
     // The code field only ever holds digits and blanks made by Encode.
-    const DecodeResult r = RivestEngine->Decode(code.toStdString());
+    DecodeResult r = RivestEngine->Decode(code.toStdString());
     EditDecodiert->setText(FromWindows1252(r.DecodedText));
     EditDecodiert->setCursorPosition(0);
     Memo->SetLines(DecodeExplanation(FromWindows1252(r.FirstCode), FromWindows1252(r.FirstNumber),
                                      FromWindows1252(r.FirstText)));
+    Bloecke.Decoded(std::move(r.Groups));
     Announcer->Say(tr("Decodierte Nachricht: %1").arg(ForTheEar(EditDecodiert->text(), false)));
+}
+
+void TFormMain::SpeedButtonAlleBloeckeClick()
+{
+    // Made the first time it is needed, so that the start costs nothing more.
+    if (!AlleBloecke)
+        AlleBloecke = new TAlleBloecke(this);
+    AlleBloecke->SetFormVisible(true);
 }
 
 // ---------------------------------------------------------------- explanations

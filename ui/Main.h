@@ -26,11 +26,14 @@
 //
 // The Rivest page: the key button replaces the Rivest engine with a new one
 // and shows its key; the encode and decode buttons hand the text fields to
-// the engine and explain the first block in the memo.
+// the engine and explain the first block in the memo. What the engine hands
+// out of every block is kept in Bloecke, which the window "Alle Blöcke"
+// (AlleBloecke) shows as a table once its button opens it.
 //
 // The help window (Hilfe) and the about box (UnitAbout) are shown by the
 // toolbar and only ever hidden again.
 
+#include "AlleBloecke.h"
 #include "Announcer.h"
 #include "Toolkit.h"
 
@@ -82,6 +85,7 @@ public:
     tk::TSpeedButton* SpeedButtonSchluessel;
     tk::TSpeedButton* SpeedButtonCodieren;
     tk::TSpeedButton* SpeedButtonDecodieren;
+    tk::TSpeedButton* SpeedButtonAlleBloecke;
 
     // Enigma page
     tk::TSpeedButton* SpeedButtonNeu;
@@ -122,6 +126,9 @@ public:
     char LastLamp = 0;
     // The next key press begins a message (no step before it).
     bool NewMessage = false;
+    // Every block of the last encoding and decoding, for the window "Alle
+    // Blöcke".
+    BlockRecord Bloecke;
 
     void FormCreate();
     void SpeedButtonInfoClick();
@@ -130,6 +137,7 @@ public:
     void SpeedButtonSchluesselClick();
     void SpeedButtonCodierenClick();
     void SpeedButtonDecodierenClick();
+    void SpeedButtonAlleBloeckeClick();
     void SpeedButtonNeuClick();
     void SpeedButtonAusgangsKonstellationClick();
     void SpeedButtonTastaturClick(tk::TSpeedButton* Sender);

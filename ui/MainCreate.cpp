@@ -216,9 +216,12 @@ void TFormMain::CreateRivestPage()
                                           QStringLiteral(":/glyphs/codieren.bmp"), tr("Nachricht codieren"));
     SpeedButtonDecodieren = MakeSpeedButton(page, QStringLiteral("SpeedButtonDecodieren"), QRect(56, 2, 23, 22),
                                             QStringLiteral(":/glyphs/decodieren.bmp"), tr("Nachricht decodieren"));
+    SpeedButtonAlleBloecke = MakeSpeedButton(page, QStringLiteral("SpeedButtonAlleBloecke"), QRect(80, 2, 23, 22),
+                                             QStringLiteral(":/glyphs/bloecke.bmp"), tr("Alle Blöcke anzeigen"));
     connect(SpeedButtonSchluessel, &QToolButton::clicked, this, [this] { SpeedButtonSchluesselClick(); });
     connect(SpeedButtonCodieren, &QToolButton::clicked, this, [this] { SpeedButtonCodierenClick(); });
     connect(SpeedButtonDecodieren, &QToolButton::clicked, this, [this] { SpeedButtonDecodierenClick(); });
+    connect(SpeedButtonAlleBloecke, &QToolButton::clicked, this, [this] { SpeedButtonAlleBloeckeClick(); });
 
     LabelGeheim1 = Label(page, QStringLiteral("LabelGeheim1"), 16, 32, tr("Geheime Schlüssel"));
     LabelOffen1 = Label(page, QStringLiteral("LabelOffen1"), 312, 32, tr("Öffentliche Schlüssel"));
@@ -278,8 +281,8 @@ void TFormMain::CreateKeys()
     order.insert(order.end(), KeyboardButtons.begin(), KeyboardButtons.end());
     order.insert(order.end(), {DrawGridLampen, EditLampen, EditLampenKopie, StringGridWalze1, StringGridWalze2,
                                StringGridWalze3, SpeedButtonSchluessel, SpeedButtonCodieren,
-                               SpeedButtonDecodieren, EditP, EditQ, EditT, EditS, EditM, EditNachricht,
-                               EditCodiert, EditDecodiert, Memo});
+                               SpeedButtonDecodieren, SpeedButtonAlleBloecke, EditP, EditQ, EditT, EditS, EditM,
+                               EditNachricht, EditCodiert, EditDecodiert, Memo});
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -326,6 +329,7 @@ void TFormMain::CreateKeys()
         {TabSheetPgP, SpeedButtonSchluessel, Qt::Key_S},
         {TabSheetPgP, SpeedButtonCodieren, Qt::Key_C},
         {TabSheetPgP, SpeedButtonDecodieren, Qt::Key_D},
+        {TabSheetPgP, SpeedButtonAlleBloecke, Qt::Key_B},
     };
     std::vector<std::pair<QWidget*, QShortcut*>> onPage;
     for (const PageKey& k : pageKeys) {

@@ -125,6 +125,40 @@ def encode_blocks(rnd, key, msg):
             return out
 
 
+def decode_group(key, code):
+    """Raises a code group to t modulo m and reads the digits back, three at
+    a time when they begin with 1 or 2, else two: (number, character codes),
+    each code reduced to a byte."""
+    number = pow(code, key["t"], key["m"])
+    digits = str(number)
+    codes = []
+    j = 0
+    while j < len(digits):
+        n = 3 if digits[j] in "12" else 2
+        codes.append(int(digits[j:j + n]) % 256)
+        j += n
+    return number, codes
+
+
+def all_blocks(state, msg):
+    """The table of the window "Alle Blöcke" after a key made from `state`,
+    `msg` (a Windows-1252 text) encoded and decoded; then the code decoded
+    with the next key, made after the encoding."""
+    rnd = Random(state)
+    key = rivest_key(rnd)
+    print("key from state %d:" % state, key)
+    blocks = encode_blocks(rnd, key, msg.encode("cp1252").decode("latin-1"))
+    for n, (block, number, code) in enumerate(blocks, 1):
+        back, codes = decode_group(key, code)
+        print("  %d %r codes %s n %d c %d n' %d back %s"
+              % (n, block, [ord(c) for c in block], number, code, back, codes))
+    other = rivest_key(rnd)
+    print("the same code decoded with the next key", other)
+    for n, (_, _, code) in enumerate(blocks, 1):
+        back, codes = decode_group(other, code)
+        print("  %d c %d n' %d back %s" % (n, code, back, codes))
+
+
 def main():
     rnd = Random(0)
     first = [rnd.below(100) for _ in range(10)]
@@ -156,6 +190,8 @@ def main():
     letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
     print("each key typed first from the start position:",
           " ".join("%s>%s" % (k, encode_message(tables, k)) for k in letters))
+
+    all_blocks(2, 'Er sagte: "Grüße!"')
 
 
 if __name__ == "__main__":

@@ -68,6 +68,69 @@
     </message>
 </context>
 <context>
+    <name>TAlleBloecke</name>
+    <message>
+        <source>Nr.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Zeichen</source>
+        <translation>Characters</translation>
+    </message>
+    <message>
+        <source>Codes</source>
+        <translation>Codes</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>c = n^s mod m</source>
+        <translation>c = n^s mod m</translation>
+    </message>
+    <message>
+        <source>n&apos; = c^t mod m</source>
+        <translation>n&apos; = c^t mod m</translation>
+    </message>
+    <message>
+        <source>Zeichen zurück</source>
+        <translation>Characters back</translation>
+    </message>
+    <message>
+        <source>&amp;Kopieren</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Alles &amp;auswählen</source>
+        <translation>Select &amp;All</translation>
+    </message>
+    <message>
+        <source>Alle Blöcke</source>
+        <translation>All blocks</translation>
+    </message>
+    <message>
+        <source>Schlüssel</source>
+        <translation>Key pair</translation>
+    </message>
+    <message>
+        <source>Keine Blöcke</source>
+        <translation>No blocks</translation>
+    </message>
+    <message>
+        <source>Schlüssel: p = %1, q = %2, m = %3, s = %4, t = %5</source>
+        <translation>Key pair: p = %1, q = %2, m = %3, s = %4, t = %5</translation>
+    </message>
+    <message>
+        <source>Mit diesem Schlüssel wurde noch keine Nachricht codiert.</source>
+        <translation>No message encrypted with this key pair yet.</translation>
+    </message>
+    <message>
+        <source>Es wurde noch kein Schlüssel erzeugt und keine Nachricht codiert.</source>
+        <translation>No key pair generated and no message encrypted yet.</translation>
+    </message>
+</context>
+<context>
     <name>TFormMain</name>
     <message>
         <source>Walzenkonstellation festlegen</source>
@@ -308,6 +371,10 @@
     <message>
         <source>Taste %1 – Walze 1, Zeile %2 – Walze 2, Zeile %3 – Walze 3 gerade durch, Zeile %4 – Reflektor, Zeile %5 – Walze 3 gerade durch, Zeile %5 – Walze 2, Zeile %6 – Walze 1, Zeile %7 – Lampe %8</source>
         <translation>Key %1 – Rotor 1, row %2 – Rotor 2, row %3 – Rotor 3 straight through, row %4 – Reflector, row %5 – Rotor 3 straight through, row %5 – Rotor 2, row %6 – Rotor 1, row %7 – Lamp %8</translation>
+    </message>
+    <message>
+        <source>Alle Blöcke anzeigen</source>
+        <translation>Show all blocks</translation>
     </message>
 </context>
 <context>
