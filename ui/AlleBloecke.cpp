@@ -452,12 +452,8 @@ TAlleBloecke::TAlleBloecke(TFormMain* owner) : tk::TForm(Position::ScreenCenter)
         (TableBloecke->isHidden() ? static_cast<QWidget*>(BitBtnSchliessen) : TableBloecke)
             ->setFocus(Qt::OtherFocusReason);
     };
-    // Made while the windows are zoomed, it takes the zoom at once, from the
-    // places just designed.
-    if (tk::ZoomPercent() != 100) {
-        RecordDesign();
-        ApplyZoom();
-    }
+    // Made while the windows are zoomed, it takes the zoom as the form first
+    // sees its controls, from the places just designed.
 
     ShowRecord(owner->Bloecke);
 }
