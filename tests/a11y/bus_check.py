@@ -17,7 +17,9 @@ Then it hears what a person hears who works by keys alone: the name and
 role of each control that Tab and Shift+Tab bring the focus to, through
 both pages, and the one notification the program shows for each result (a
 lamp, a new message, a key pair, a code, a decoded text), without the
-focus moving.
+focus moving. Alt+B then shows every block of the last encryption in a
+window of its own, a table read cell by cell with its column's title, the
+arrow keys going from cell to cell, and Escape closes it again.
 
 Prints a short transcript of what was read and heard, then every failed
 check; exits 0 when all checks pass, 1 when one fails, 2 when the program
@@ -82,6 +84,15 @@ ENGLISH = {
     "Schlüssel: p %1, q %2, t %3, s %4, m %5": "Key pair: p %1, q %2, t %3, s %4, m %5",
     "Codierte Nachricht: %1": "Encrypted message: %1",
     "Decodierte Nachricht: %1": "Decrypted message: %1",
+    "Alle Blöcke": "All blocks",
+    "Schlüssel: p = %1, q = %2, m = %3, s = %4, t = %5": "Key pair: p = %1, q = %2, m = %3, s = %4, t = %5",
+    "Nr.": "No.",
+    "Zeichen": "Characters",
+    "Codes": "Codes",
+    "n": "n",
+    "c = n^s mod m": "c = n^s mod m",
+    "n' = c^t mod m": "n' = c^t mod m",
+    "Zeichen zurück": "Characters back",
 }
 LANGUAGES = ("de", "en")
 language = "de"
@@ -209,6 +220,8 @@ def tab_cycle(page):
 # The two pages; on the bus each is a filler or panel named like its tab.
 PAGES = ("Enigma ohne Steckbrett", "Rivest-Schema")
 PAGE_ROLES = (pyatspi.ROLE_FILLER, pyatspi.ROLE_PANEL)
+# The columns of the window of all blocks, in their order.
+BLOCK_COLUMNS = ("Nr.", "Zeichen", "Codes", "n", "c = n^s mod m", "n' = c^t mod m", "Zeichen zurück")
 
 
 # ---------------------------------------------------------------- finding
@@ -788,8 +801,95 @@ def spoken_results(listener, pages, x_window):
     check(decoded == "Hallo", "%r reads %r after Alt+D" % (tr("Decodierte Nachricht"), decoded))
 
 
+def all_blocks(listener, pages, x_window):
+    """Alt+B opens the window of all blocks with the focus in its table:
+    one row a block of Hallo, as encrypted and decrypted just before, each
+    cell named by its text, each column by its title; Right goes to the
+    next cell of the row, and Escape closes the window."""
+    rivest = Fields(pages["Rivest-Schema"])
+    if rivest("Decodierte Nachricht") != "Hallo":
+        raise Lost("Hallo was not encrypted and decrypted, so the blocks' window was not opened")
+    codes = rivest("Codierte Nachricht").split()
+    key = tr("Schlüssel: p = %1, q = %2, m = %3, s = %4, t = %5",
+             *(rivest(n) for n in ("Geheime Primzahl p", "Geheime Primzahl q", "Öffentlicher Schlüssel, Modul m",
+                                   "Öffentlicher Schlüssel, Exponent s", "Geheimer Exponent t")))
+    app = pages["Rivest-Schema"].getApplication()
+    say()
+    say("Alt+B, the window %r:" % tr("Alle Blöcke"))
+    holder = listener.focus_now()
+    raw = len(listener.focused)
+    found = {}
+
+    def shown():
+        found["window"] = next(w for w in app if w.name == tr("Alle Blöcke")
+                               and w.getState().contains(pyatspi.STATE_ACTIVE))
+        found["table"] = find(found["window"], tr("Alle Blöcke"), TABLE)
+        return any(f.stop == found["table"] for f in listener.focused[raw:])
+
+    xdotool("key", "alt+b")
+    if not wait_for(shown, EVENT_TIMEOUT):
+        raise Lost("Alt+B: no window %r took the focus into its table (the focus went to %r)"
+                   % (tr("Alle Blöcke"), listener.focused[raw:]))
+    window, table = found["window"], found["table"]
+    grid = table.queryTable()
+    say("  focused    %r in the %s %r, described as %r" % (listener.focus_now(), window.getRoleName(),
+                                                           window.name, table.description))
+    check(table.description == key, "the table is described as %r, not %r" % (table.description, key))
+    check(grid.nRows == len(codes) >= 1, "the table has %d rows for the %d block(s) of %r"
+          % (grid.nRows, len(codes), rivest("Codierte Nachricht")))
+    titles = [(grid.getColumnHeader(c).name, grid.getColumnDescription(c)) for c in range(grid.nColumns)]
+    say("  columns    %s" % " | ".join(t for t, _ in titles))
+    if not check(titles == [(tr(t), tr(t)) for t in BLOCK_COLUMNS],
+                 "the columns' (header, description) read %r, expected %r" % (titles, [tr(t) for t in BLOCK_COLUMNS])):
+        return
+    cells = [[grid.getAccessibleAt(r, c).name for c in range(grid.nColumns)] for r in range(grid.nRows)]
+    for row in cells:
+        say("  row        %s" % " | ".join(row))
+    characters, code, back = (BLOCK_COLUMNS.index(t) for t in ("Zeichen", "c = n^s mod m", "Zeichen zurück"))
+    for column, expected in ((characters, "Hallo"), (back, "Hallo")):
+        joined = "".join(row[column] for row in cells)
+        check(joined == expected and all(row[column] for row in cells),
+              "the cells of %r read %r, expected the blocks of %r" % (tr(BLOCK_COLUMNS[column]), joined, expected))
+    check([row[code] for row in cells] == codes, "the cells of %r read %r, expected the codes %r"
+          % (tr(BLOCK_COLUMNS[code]), [row[code] for row in cells], codes))
+
+    # Qt tells the current cell as focused before its table: Right goes on
+    # from there, to the next column of the same row.
+    def cells_since(n):
+        return [f.source for f in listener.focused[n:] if f.stop == table and f.source != table]
+
+    def place(cell):
+        at = cell.getIndexInParent()
+        return grid.getRowAtIndex(at), grid.getColumnAtIndex(at)
+
+    if not check(cells_since(raw), "no cell of the table was told as focused when the window opened"):
+        return
+    row, column = place(cells_since(raw)[-1])
+    raw = len(listener.focused)
+    xdotool("key", "Right")
+    moved = wait_for(lambda: cells_since(raw), EVENT_TIMEOUT)
+    listener.settle()
+    heard = [(place(c), c.name, c.getState().contains(pyatspi.STATE_FOCUSED)) for c in cells_since(raw)]
+    say("  Right      from cell %r to %r" % ((row, column), heard))
+    check(moved and heard[-1] == ((row, column + 1), cells[row][column + 1], True),
+          "Right from the cell %r: the focus went to the cells (place, name, focused) %r, expected %r"
+          % ((row, column), heard, ((row, column + 1), cells[row][column + 1], True)))
+
+    # Without a window manager nothing gives the focus back to the main
+    # window once this one is gone; a window manager does, as this does.
+    xdotool("key", "Escape")
+    check(wait_for(lambda: not window.getState().contains(pyatspi.STATE_SHOWING), EVENT_TIMEOUT),
+          "Escape did not close the window %r" % tr("Alle Blöcke"))
+    xdotool("windowfocus", "--sync", x_window)
+    wait_for(lambda: listener.focus_now().stop == holder.stop, EVENT_TIMEOUT)
+    check(listener.focus_now().stop == holder.stop, "after Escape the focus came back to %r, not to %r"
+          % (listener.focus_now(), holder))
+    say("  Escape     focus back on %r" % listener.focus_now())
+
+
 def by_keys_alone(listener, pages, x_window):
-    for part in (lambda: focus_order(listener), lambda: spoken_results(listener, pages, x_window)):
+    for part in (lambda: focus_order(listener), lambda: spoken_results(listener, pages, x_window),
+                 lambda: all_blocks(listener, pages, x_window)):
         try:
             part()
         except Lost as lost:
