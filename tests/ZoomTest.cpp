@@ -10,6 +10,7 @@
 #include "UnitAbout.h"
 
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -738,7 +739,11 @@ private slots:
         RealDialogs real;
         // The window manager writes the title in its own bar, beside its
         // buttons: the dialog is as wide as the title in the title bar's
-        // font and 50 pixels, as Qt's message box makes itself.
+        // font and 50 pixels, as Qt's message box makes itself, and as the
+        // title in the desktop's title font made bold (openbox writes it so)
+        // beside a window icon and three buttons of at least 16 pixels.
+        QFont desktop = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+        desktop.setBold(true);
         QStringList titles;
         QStringList tooNarrow;
         int inputs = 0;
@@ -749,7 +754,9 @@ private slots:
                 return;
             const QString title = modal->windowTitle();
             titles << title;
-            const int needed = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title) + 50;
+            const int needed =
+                std::max(QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title) + 50,
+                         QFontMetrics(desktop).horizontalAdvance(title) + 50 + 4 * 16);
             if (modal->width() < needed)
                 tooNarrow << QStringLiteral("„%1“ %2 px wide, needs %3").arg(title).arg(modal->width()).arg(needed);
             if (auto* input = qobject_cast<QInputDialog*>(modal)) {
