@@ -106,6 +106,9 @@ bool InputQuery(const QString& caption, const QString& prompt, QString& value)
     dialog.setFont(PixelFont(ScaledFontPixels(kDesignedFontPixels)));
     if (auto* edit = dialog.findChild<QLineEdit*>())
         edit->setAccessibleName(prompt);
+    // A modal dialog holds back the keys of the windows behind it; the
+    // zoom's keys work in it too.
+    dialog.addActions(ZoomActions());
     CenterOnScreen(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return false;
@@ -122,6 +125,7 @@ void MessageDlg(const QString& text, TMsgDlgType type)
     QMessageBox box(type == TMsgDlgType::Error ? QMessageBox::Critical : QMessageBox::Information,
                     MessageTitle(type), text, QMessageBox::Ok, QApplication::activeWindow());
     box.setFont(PixelFont(ScaledFontPixels(kDesignedFontPixels)));
+    box.addActions(ZoomActions());
     CenterOnScreen(&box);
     box.exec();
 }

@@ -1,5 +1,6 @@
 #include "Main.h"
 
+#include "AlleBloecke.h"
 #include "Hilfe.h"
 #include "UnitAbout.h"
 #include "UnitEnigma.h"
@@ -356,7 +357,7 @@ void TFormMain::SpeedButtonAlleBloeckeClick()
 {
     // Made the first time it is needed, so that the start costs nothing more.
     if (!AlleBloecke)
-        AlleBloecke = new TAlleBloecke(this);
+        AlleBloecke = new TAlleBloecke(this, &Bloecke);
     AlleBloecke->SetFormVisible(true);
 }
 

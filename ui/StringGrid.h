@@ -5,7 +5,7 @@
 #include <QString>
 #include <QTableView>
 
-#include "Zoom.h"
+#include "Scale.h"
 
 namespace tk {
 

@@ -1,8 +1,9 @@
 #pragma once
 
-// What screen readers are told about the program's text fields: the rotor
-// page's message fields (TTextField) and the single-line edit fields
-// (MakeEdit in Controls.h).
+// What screen readers are told about the program's text fields: the part
+// that the rotor page's message fields (TTextField, whose own interface is
+// in TextField.cpp) and the single-line edit fields (MakeEdit in
+// Controls.h) share, and the edit fields' interface.
 //
 // Both answer as Qt answers for a line edit, with one difference: Qt 6.4's
 // search for the word or sentence at an offset never comes back when it
@@ -22,8 +23,6 @@ class QLineEdit;
 
 namespace tk {
 
-class TTextField;
-
 // Qt's own answers to the text before, at and after an offset by
 // character, word, sentence, line and paragraph, the caret (-2) put in for
 // them, but never the search that does not come back.
@@ -40,10 +39,6 @@ protected:
     // Screen readers ask for the text at the caret as offset -2.
     int atCaret(int offset) const { return offset == -2 ? cursorPosition() : offset; }
 };
-
-// A rotor page's message field: a read-only text with the whole text as its
-// value.
-QAccessibleInterface* NewTextFieldAccessible(TTextField* field);
 
 // A line edit as Qt presents one: editable text, read-only or not, its text
 // as its value, the text interface and, while it may be edited, the

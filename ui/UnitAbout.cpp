@@ -1,7 +1,6 @@
 #include "UnitAbout.h"
 
-#include "Program.h"
-
+#include "Language.h"
 #include "ProgramInfo.h"
 
 #include <QPixmap>
@@ -42,7 +41,7 @@ QString Caption(const QPushButton* button)
 
 } // namespace
 
-TAboutBox::TAboutBox() : tk::TForm(Position::ScreenCenter)
+TAboutBox::TAboutBox(const QString& website, const QString& mail) : tk::TForm(Position::ScreenCenter)
 {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(tr("Info"));
@@ -79,9 +78,9 @@ TAboutBox::TAboutBox() : tk::TForm(Position::ScreenCenter)
     Copyright->setWordWrap(true);
 
     ButtonWebseite = LinkButton(Panel1, QStringLiteral("ButtonWebseite"), QRect(40, 136, 97, 25),
-                                QString::fromUtf8(program_info::kWebsite));
+                                website);
     ButtonMail = LinkButton(Panel1, QStringLiteral("ButtonMail"), QRect(184, 136, 153, 25),
-                            QString::fromUtf8(program_info::kMail));
+                            mail);
     connect(ButtonWebseite, &QPushButton::clicked, this, [this] { ButtonWebseiteClick(); });
     connect(ButtonMail, &QPushButton::clicked, this, [this] { ButtonMailClick(); });
 
@@ -110,7 +109,7 @@ TAboutBox::TAboutBox() : tk::TForm(Position::ScreenCenter)
 
 void TAboutBox::BitBtnSchliessenClick()
 {
-    AboutBox->close();
+    close();
 }
 
 void TAboutBox::ButtonWebseiteClick()

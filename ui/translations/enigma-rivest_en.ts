@@ -376,6 +376,14 @@
         <source>Alle Blöcke anzeigen</source>
         <translation>Show all blocks</translation>
     </message>
+    <message>
+        <source>Nächste Seite</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <source>Vorige Seite</source>
+        <translation>Previous page</translation>
+    </message>
 </context>
 <context>
     <name>THinweise</name>
@@ -413,6 +421,18 @@
     <message>
         <source>Meldung</source>
         <translation>Announcement</translation>
+    </message>
+    <message>
+        <source>Vergrößern</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Verkleinern</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Normale Größe</source>
+        <translation>Actual size</translation>
     </message>
 </context>
 </TS>
