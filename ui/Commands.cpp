@@ -31,6 +31,9 @@ QAction* MakeCommand(QObject* parent, const QString& objectName, const QString& 
     action->setShortcuts(keys);
     action->setShortcutContext(context);
     SetToolTipFromKeys(action);
+    // Whenever the text or the keys change, the tool tip follows (setting
+    // the same tool tip again changes nothing, so this ends at once).
+    QObject::connect(action, &QAction::changed, action, [action] { SetToolTipFromKeys(action); });
     QObject::connect(action, &QAction::triggered, action, [run = std::move(run)] { run(); });
     return action;
 }
