@@ -10,8 +10,9 @@
   ui/FormPlacement.cpp with ui/Form.h), and is a unit of its own otherwise.
   Two units that include each other, directly or round a longer loop, can
   be neither read nor tested alone.
-- No loose QShortcut: every command is a QAction (ui/Commands.h), which
-  holds its text, its keys and its tool tip in one place.
+- No loose QShortcut in the program (its tests may look for one): every
+  command is a QAction (ui/Commands.h), which holds its text, its keys and
+  its tool tip in one place.
 
 Prints every fault found and exits 1 when there is one.
 """
@@ -165,6 +166,8 @@ for component in components:
 
 loose = re.compile(r"\bQShortcut\b")
 for f in files:
+    if f.is_relative_to(source / "tests"):
+        continue
     for number, line in enumerate(f.read_text(encoding="utf-8").splitlines(), 1):
         code = line.split("//", 1)[0]
         if loose.search(code):

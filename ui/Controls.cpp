@@ -44,12 +44,6 @@ void TSpeedButton::ZoomChanged()
     setIconSize(Scaled(QSize(16, 16)));
 }
 
-void TSpeedButton::SetHint(const QString& hint)
-{
-    setAccessibleName(hint);
-    setToolTip(hint);
-}
-
 void TSpeedButton::SetAction(QAction* action)
 {
     if (action_)

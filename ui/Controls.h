@@ -39,8 +39,8 @@ W* Named(W* widget, const QString& objectName, const QString& accessibleName)
 
 // A button with an optional glyph (a 32 x 16 bitmap: normal picture left,
 // disabled picture right, the colour of its bottom-left pixel transparent,
-// with pictures of its own for the larger sizes, see ZoomedIcon), a hint
-// shown as tooltip and an integer Tag. It is reached by Tab, not by a
+// with pictures of its own for the larger sizes, see ZoomedIcon), the
+// command it triggers and an integer Tag. It is reached by Tab, not by a
 // click, so a mouse click leaves the focus where the person had it; Space
 // and Enter press it as a click does.
 class TKeyRows;
@@ -49,8 +49,6 @@ public:
     explicit TSpeedButton(QWidget* parent);
     int Tag = 0;
     void SetGlyph(const QString& resourcePath);
-    // The hint is the button's tooltip and its name for screen readers.
-    void SetHint(const QString& hint);
     // Ties the button to its command: a click triggers the action, and the
     // button takes the action's text as its hint, its tool tip (which names
     // the key) and its enabled state, now and whenever the action changes.
