@@ -10,6 +10,7 @@
 #include "UnitAbout.h"
 
 #include <QCheckBox>
+#include <QCommonStyle>
 #include <QFontDatabase>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -23,7 +24,10 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QStackedWidget>
+#include <QStyleFactory>
+#include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -929,6 +933,72 @@ private slots:
                 QVERIFY2(zoom->pixelMetric(o) == zoom->baseStyle()->pixelMetric(o),
                          qPrintable(QStringLiteral("metric %1").arg(other)));
         }
+    }
+
+    // The measures that stay as they are at every zoom: frame lines, the
+    // focus frame's margins (which set where a table cell's text starts), the
+    // tab bar's base, the default button's indicator and a pressed button's
+    // shift. Every other measure grows with the zoom. Fusion has 0 for some of
+    // them, where scaling shows nothing, so the zoom's style is also checked
+    // on a base style that gives every measure the same width of 3 pixels.
+    void unscaledMeasuresStaySoAtEveryStep_data()
+    {
+        QTest::addColumn<bool>("fusion");
+        QTest::newRow("on Fusion") << true;
+        QTest::newRow("on a style of 3 pixels for every measure") << false;
+    }
+
+    void unscaledMeasuresStaySoAtEveryStep()
+    {
+        QFETCH(bool, fusion);
+        const QSet<int> unscaled = {
+            QStyle::PM_DefaultFrameWidth,    QStyle::PM_SpinBoxFrameWidth,    QStyle::PM_ComboBoxFrameWidth,
+            QStyle::PM_MenuPanelWidth,       QStyle::PM_MenuBarPanelWidth,    QStyle::PM_ToolBarFrameWidth,
+            QStyle::PM_DockWidgetFrameWidth, QStyle::PM_FocusFrameHMargin,    QStyle::PM_FocusFrameVMargin,
+            QStyle::PM_TabBarBaseOverlap,    QStyle::PM_TabBarBaseHeight,     QStyle::PM_ButtonDefaultIndicator,
+            QStyle::PM_ButtonShiftHorizontal, QStyle::PM_ButtonShiftVertical,
+        };
+        auto* zoom = qobject_cast<QProxyStyle*>(QApplication::style());
+        QVERIFY(zoom);
+        struct EveryMeasureThree : QCommonStyle {
+            int pixelMetric(PixelMetric, const QStyleOption*, const QWidget*) const override { return 3; }
+        };
+        if (!fusion)
+            zoom->setBaseStyle(new EveryMeasureThree);
+        const auto restore = qScopeGuard([&] {
+            if (!fusion)
+                zoom->setBaseStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        });
+        // Where a cell's text starts in a table of Qt's own, like the window
+        // of all blocks: its left edge plus the focus frame's margin and one.
+        const auto textStart = [zoom] {
+            QStyleOptionViewItem cell;
+            cell.rect = QRect(0, 0, 200, 40);
+            cell.features = QStyleOptionViewItem::HasDisplay;
+            cell.text = QStringLiteral("69114");
+            cell.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+            cell.fontMetrics = QFontMetrics(QApplication::font());
+            return zoom->subElementRect(QStyle::SE_ItemViewItemText, &cell, nullptr).left();
+        };
+        const int startAt100 = textStart();
+        QStringList wrong;
+        for (int step : tk::kZoomSteps) {
+            tk::SetZoom(step);
+            for (int metric = 0; metric <= int(QStyle::PM_LineEditIconMargin); ++metric) {
+                const auto m = QStyle::PixelMetric(metric);
+                const int base = zoom->baseStyle()->pixelMetric(m);
+                if (base < 0)
+                    continue; // "none" stays "none": styleMeasuresThatMeanNoneStaySo
+                const int want = unscaled.contains(metric) ? base : tk::Scaled(base);
+                if (zoom->pixelMetric(m) != want)
+                    wrong << QStringLiteral("metric %1 at %2 %: %3, not %4")
+                                 .arg(metric).arg(step).arg(zoom->pixelMetric(m)).arg(want);
+            }
+            if (textStart() != startAt100)
+                wrong << QStringLiteral("a cell's text starts at %1 at %2 %, at %3 at 100 %")
+                             .arg(textStart()).arg(step).arg(startAt100);
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
     }
 
     // Qt's -style option and QT_STYLE_OVERRIDE choose the style the zoom
