@@ -14,6 +14,7 @@
 #include <QFontDatabase>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -970,15 +971,30 @@ private slots:
                 zoom->setBaseStyle(QStyleFactory::create(QStringLiteral("Fusion")));
         });
         // Where a cell's text starts in a table of Qt's own, like the window
-        // of all blocks: its left edge plus the focus frame's margin and one.
+        // of all blocks: the first column of ink of a cell drawn by the
+        // style, in one font at every zoom (the style puts it the focus
+        // frame's margin and one pixel in from the cell's edge).
         const auto textStart = [zoom] {
             QStyleOptionViewItem cell;
             cell.rect = QRect(0, 0, 200, 40);
             cell.features = QStyleOptionViewItem::HasDisplay;
-            cell.text = QStringLiteral("69114");
+            cell.text = QStringLiteral("|");
             cell.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-            cell.fontMetrics = QFontMetrics(QApplication::font());
-            return zoom->subElementRect(QStyle::SE_ItemViewItemText, &cell, nullptr).left();
+            cell.font = tk::PixelFont(20);
+            cell.fontMetrics = QFontMetrics(cell.font);
+            cell.state = QStyle::State_Enabled;
+            cell.palette.setColor(QPalette::Text, Qt::black);
+            QImage image(cell.rect.size(), QImage::Format_RGB32);
+            image.fill(Qt::white);
+            {
+                QPainter painter(&image);
+                zoom->drawControl(QStyle::CE_ItemViewItem, &cell, &painter, nullptr);
+            }
+            for (int x = 0; x < image.width(); ++x)
+                for (int y = 0; y < image.height(); ++y)
+                    if (qGray(image.pixel(x, y)) < 128)
+                        return x;
+            return -1;
         };
         const int startAt100 = textStart();
         QStringList wrong;
