@@ -139,7 +139,7 @@ KeyCheck CheckKey(const KeyTexts& texts)
         if (fields[i].Kind == FieldNumber::State::TooLarge) {
             KeyFault f = MakeFault(KeyFaultKind::NumberTooLarge, names[i]);
             f.Text = fields[i].Text;
-            f.Number = LargestFieldNumber;
+            f.Limit = LargestFieldNumber;
             return fail(f);
         }
     }

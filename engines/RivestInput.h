@@ -57,7 +57,7 @@ enum class KeyFaultKind {
     // without m) and s m. Field: the first empty one of p and q, else T.
     NoKeyCombination,
     // A number above LargestFieldNumber. Field; Text: its digits without
-    // leading zeros (it may not fit in 64 bits); Number: LargestFieldNumber.
+    // leading zeros (it may not fit in 64 bits); Limit: LargestFieldNumber.
     NumberTooLarge,
     // p or q is not a prime. Field: P or Q; Number: the number (561);
     // Factor: its smallest prime factor (3) and Cofactor: Number / Factor

@@ -256,10 +256,10 @@ KeyFault F(KeyFaultKind kind, KeyField field)
     return f;
 }
 
-KeyFault WithText(KeyFault f, std::string text, std::uint64_t number = 0)
+KeyFault WithText(KeyFault f, std::string text, std::uint64_t limit = 0)
 {
     f.Text = std::move(text);
-    f.Number = number;
+    f.Limit = limit;
     return f;
 }
 
