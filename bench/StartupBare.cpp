@@ -1,10 +1,12 @@
 // Start-up probe for the yardstick: the least a Qt Widgets program with a
-// similar window does. A window of the main window's size holding a tab
-// widget with two empty pages, shown and painted once (see StartupProbe.h).
+// similar window does. A window of the main window's size holding a toolbar
+// of three commands and a tab widget with two empty pages, shown and painted
+// once (see StartupProbe.h).
 #include "StartupProbe.h"
 
 #include <QApplication>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QWidget>
 
 int main(int argc, char* argv[])
@@ -15,6 +17,10 @@ int main(int argc, char* argv[])
 
     auto* window = new QWidget;
     window->resize(739, 538);
+    auto* toolBar = new QToolBar(window);
+    toolBar->setGeometry(0, 0, 739, 29);
+    for (const char* command : {"Autor", "Hinweise", "Beenden"})
+        toolBar->addAction(QString::fromLatin1(command));
     auto* tabs = new QTabWidget(window);
     tabs->setGeometry(24, 32, 689, 481);
     tabs->addTab(new QWidget, QStringLiteral("Enigma ohne Steckbrett"));

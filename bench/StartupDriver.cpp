@@ -1,19 +1,24 @@
 // Start-up benchmark: runs the program's start-up probe (startup_ours) and a
-// bare Qt Widgets window with two tabs (startup_bare) alternately as child
-// processes and compares them. A run is timed from just before fork to the
-// moment wait4 reports the child's exit, so it counts the loading of the
-// libraries, the Qt and program set-up, the first paint and the tear-down;
-// its peak memory is the child's ru_maxrss. Both children run on Qt's
-// offscreen platform.
+// bare Qt Widgets window with a toolbar and two tabs (startup_bare)
+// alternately as child processes and compares them. What counts is what a
+// person waits for: the time from just before fork until the probe's main
+// window has finished its first paint, which the probe reports on a pipe
+// (StartupProbe.h). So it counts the loading of the libraries, the Qt and
+// program set-up and the first paint, not the tear-down after it. The time
+// to the child's exit and its peak memory (ru_maxrss) are shown beside it.
+// The children run on the caller's Qt platform (QT_QPA_PLATFORM, e.g. xcb
+// under scripts/with-xvfb), on the offscreen one when none is set.
 //
-//   startup                 30 runs of each after one warm-up run of each
+//   startup                 100 runs of each after one warm-up run of each
 //   startup --runs N        N runs of each
 //   startup --brief         3 runs of each, to see that it still works
 //   startup --phases        also prints, per variant, the median time after
 //                           fork and the memory at the end of every step
 //
-// Our goal: the program needs at most 1.3 times the bare window's time and
-// peak memory.
+// Each round runs both, the one that goes first changing every round, so
+// that neither always finds the caches as the other left them. Our goal: the
+// program's first paint ends at most 1.1 times the bare window's time after
+// the start (medians), at most 1.3 times its peak memory.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,7 +33,8 @@
 
 namespace {
 
-constexpr double kGoalRatio = 1.3;
+constexpr double kGoalTimeRatio = 1.1;
+constexpr double kGoalMemoryRatio = 1.3;
 
 struct Phase {
     std::string name;
@@ -38,7 +44,8 @@ struct Phase {
 struct Variant {
     const char* label;
     std::string path;
-    std::vector<double> ms;      // fork to exit
+    std::vector<double> paintMs; // fork to the end of the first paint
+    std::vector<double> exitMs;  // fork to exit
     std::vector<double> peakMiB; // ru_maxrss
     std::vector<Phase> phases;   // in the order the child reports them
 };
@@ -103,11 +110,12 @@ void ReadPhases(int fd, Variant& v)
     }
 }
 
-// Runs the variant once; records the run unless it is a warm-up.
+// Runs the variant once; records the run unless it is a warm-up. With
+// phases, records only the steps the child reports.
 void RunOnce(Variant& v, bool record, bool phases)
 {
     int pipeFds[2] = {-1, -1};
-    if (phases && pipe(pipeFds) != 0) {
+    if (pipe(pipeFds) != 0) {
         std::perror("pipe");
         std::exit(1);
     }
@@ -119,22 +127,20 @@ void RunOnce(Variant& v, bool record, bool phases)
         std::exit(1);
     }
     if (pid == 0) {
-        if (phases) {
-            dup2(pipeFds[1], STDOUT_FILENO);
-            close(pipeFds[0]);
-            close(pipeFds[1]);
-            setenv("STARTUP_PHASES_T0", std::to_string(t0).c_str(), 1);
-        }
+        dup2(pipeFds[1], STDOUT_FILENO);
+        close(pipeFds[0]);
+        close(pipeFds[1]);
+        setenv("STARTUP_T0", std::to_string(t0).c_str(), 1);
+        if (phases)
+            setenv("STARTUP_PHASES", "1", 1);
         char* const argv[] = {const_cast<char*>(v.path.c_str()), nullptr};
         execv(v.path.c_str(), argv);
         std::perror(v.path.c_str());
         _exit(127);
     }
-    if (phases) {
-        close(pipeFds[1]);
-        ReadPhases(pipeFds[0], v);
-        close(pipeFds[0]);
-    }
+    close(pipeFds[1]);
+    Variant reported{v.label, v.path, {}, {}, {}, {}};
+    ReadPhases(pipeFds[0], phases ? v : reported);
     int status = 0;
     rusage usage{};
     if (wait4(pid, &status, 0, &usage) != pid) {
@@ -146,8 +152,14 @@ void RunOnce(Variant& v, bool record, bool phases)
         std::fprintf(stderr, "%s failed (status %d)\n", v.path.c_str(), status);
         std::exit(1);
     }
+    close(pipeFds[0]);
     if (record && !phases) {
-        v.ms.push_back(static_cast<double>(t1 - t0) / 1e6);
+        if (reported.phases.size() != 1 || reported.phases[0].name != "first paint done") {
+            std::fprintf(stderr, "%s did not report the end of its first paint\n", v.path.c_str());
+            std::exit(1);
+        }
+        v.paintMs.push_back(reported.phases[0].ms[0]);
+        v.exitMs.push_back(static_cast<double>(t1 - t0) / 1e6);
         v.peakMiB.push_back(static_cast<double>(usage.ru_maxrss) / 1024.0); // KiB on Linux
     }
 }
@@ -175,7 +187,7 @@ int Usage()
 
 int main(int argc, char* argv[])
 {
-    int runs = 30;
+    int runs = 100;
     bool phases = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--brief") == 0)
@@ -187,8 +199,9 @@ int main(int argc, char* argv[])
         else
             return Usage();
     }
-    // Both children always run headless, whatever the caller's session.
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // Headless unless the caller names a platform.
+    if (!std::getenv("QT_QPA_PLATFORM") || !*std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
     // Without a runtime directory Qt warns at every start; give the children
     // a private one for the length of the benchmark.
     std::string runtimeDir;
@@ -201,16 +214,18 @@ int main(int argc, char* argv[])
     }
 
     const std::string dir = OwnDirectory();
-    Variant ours{"ours", dir + "/startup_ours", {}, {}, {}};
-    Variant bare{"bare", dir + "/startup_bare", {}, {}, {}};
+    Variant ours{"ours", dir + "/startup_ours", {}, {}, {}, {}};
+    Variant bare{"bare", dir + "/startup_bare", {}, {}, {}, {}};
 
     // The first start of each reads the libraries from disk; later ones find
     // them in the page cache, as a class's second start would.
     RunOnce(ours, false, false);
     RunOnce(bare, false, false);
     for (int n = 0; n < runs; ++n) {
-        RunOnce(ours, true, false);
-        RunOnce(bare, true, false);
+        Variant& first = n % 2 ? bare : ours;
+        Variant& second = n % 2 ? ours : bare;
+        RunOnce(first, true, false);
+        RunOnce(second, true, false);
     }
 
     const auto range = [](const std::vector<double>& v) {
@@ -219,17 +234,20 @@ int main(int argc, char* argv[])
         std::snprintf(text, sizeof text, "%.1f .. %.1f", *lo, *hi);
         return std::string(text);
     };
-    std::printf("Start-up, fork to exit after the first paint of the main window\n");
-    std::printf("(QT_QPA_PLATFORM=offscreen, %d runs of each, alternating, after one warm-up run of each)\n\n", runs);
-    std::printf("  %-6s %14s %18s %18s\n", "", "time median", "time range", "peak RSS median");
+    std::printf("Start-up: fork to the end of the main window's first paint (what a person waits for)\n");
+    std::printf("(QT_QPA_PLATFORM=%s, %d runs of each, alternating, after one warm-up run of each)\n\n",
+                std::getenv("QT_QPA_PLATFORM"), runs);
+    std::printf("  %-6s %17s %18s %16s %16s\n", "", "first paint", "range", "exit", "peak RSS");
     for (const Variant* v : {&ours, &bare})
-        std::printf("  %-6s %11.1f ms %15s ms %14.1f MiB\n", v->label, Median(v->ms), range(v->ms).c_str(),
-                    Median(v->peakMiB));
-    const double timeRatio = Median(ours.ms) / Median(bare.ms);
+        std::printf("  %-6s %14.1f ms %15s ms %13.1f ms %12.1f MiB\n", v->label, Median(v->paintMs),
+                    range(v->paintMs).c_str(), Median(v->exitMs), Median(v->peakMiB));
+    const double timeRatio = Median(ours.paintMs) / Median(bare.paintMs);
+    const double exitRatio = Median(ours.exitMs) / Median(bare.exitMs);
     const double memoryRatio = Median(ours.peakMiB) / Median(bare.peakMiB);
-    const auto verdict = [](double ratio) { return ratio <= kGoalRatio ? "met" : "NOT met"; };
-    std::printf("\n  ours/bare: time %.2f (goal <= %.1f: %s), peak memory %.2f (goal <= %.1f: %s)\n", timeRatio,
-                kGoalRatio, verdict(timeRatio), memoryRatio, kGoalRatio, verdict(memoryRatio));
+    const auto verdict = [](double ratio, double goal) { return ratio <= goal ? "met" : "NOT met"; };
+    std::printf("\n  ours/bare: first paint %.2f (goal <= %.2f: %s), exit %.2f, peak memory %.2f (goal <= %.1f: %s)\n",
+                timeRatio, kGoalTimeRatio, verdict(timeRatio, kGoalTimeRatio), exitRatio, memoryRatio,
+                kGoalMemoryRatio, verdict(memoryRatio, kGoalMemoryRatio));
     if (runs < 10)
         std::printf("  (only %d runs of each: a check that the benchmark works, not a figure)\n", runs);
 

@@ -3,10 +3,13 @@
 // Shared by the two start-up probes (startup_ours and startup_bare), which the
 // start-up driver runs as child processes. A probe ends its event loop as soon
 // as its main window has been painted once, so the child's lifetime is its
-// start-up. Asked by the driver (environment variable STARTUP_PHASES_T0, the
-// driver's clock reading just before fork, in nanoseconds), a probe also
-// prints after every step how long after the fork it finished and how much
-// memory the process then held; that is how we find where start-up goes.
+// start-up. Given the driver's clock reading just before fork (environment
+// variable STARTUP_T0, in nanoseconds), a probe prints when its first paint
+// ended, which is what a person waits for; asked for its phases as well
+// (STARTUP_PHASES set), it prints after every step how long after the fork
+// it finished and how much memory the process then held: that is how we
+// find where start-up goes. Only the first paint is marked otherwise, so
+// that the reading of the memory figures costs neither probe any time.
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -38,34 +41,45 @@ inline void ReadMemory(long& rssKiB, long& peakKiB)
     std::fclose(f);
 }
 
-// The driver's fork time, or -1 when the driver did not ask for phases.
+// The driver's fork time, or -1 when the probe runs on its own.
 inline long long PhaseOrigin()
 {
     static const long long origin = [] {
-        const char* value = std::getenv("STARTUP_PHASES_T0");
+        const char* value = std::getenv("STARTUP_T0");
         return value ? std::atoll(value) : -1LL;
     }();
     return origin;
 }
 
-// Records that a step has ended: "name<TAB>ns since fork<TAB>RSS KiB<TAB>peak KiB".
-inline void Mark(const char* name)
+inline bool AllPhases()
 {
-    if (PhaseOrigin() < 0)
+    static const bool all = std::getenv("STARTUP_PHASES") != nullptr;
+    return all;
+}
+
+// Records that a step has ended: "name<TAB>ns since fork<TAB>RSS KiB<TAB>peak KiB".
+// The end of the first paint is always recorded (final), the other steps
+// only when the driver asks for the phases.
+inline void Mark(const char* name, bool final = false)
+{
+    if (PhaseOrigin() < 0 || !(final || AllPhases()))
         return;
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     const long long ns = static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec - PhaseOrigin();
     long rss = 0, peak = 0;
-    ReadMemory(rss, peak);
+    if (AllPhases())
+        ReadMemory(rss, peak);
     std::printf("%s\t%lld\t%ld\t%ld\n", name, ns, rss, peak);
     std::fflush(stdout);
 }
 
 // Watches the main window and quits the event loop once the window or any
 // control in it has had its first paint event (a window whose content
-// covers it paints only that content); the quit is queued, so that the
-// whole paint completes first.
+// covers it paints only that content). Qt paints all of a window's controls
+// that need it and hands the picture to the window system in one go: the
+// quit, and the mark of the paint's end, are queued behind that, so they
+// come once the whole first picture of the window is done.
 class QuitAfterFirstPaint : public QObject {
 public:
     explicit QuitAfterFirstPaint(QWidget* window) : window_(window)
@@ -84,7 +98,7 @@ public:
             static_cast<QWidget*>(watched)->window() == window_) {
             painted_ = true;
             QTimer::singleShot(0, QCoreApplication::instance(), [] {
-                Mark("first paint done");
+                Mark("first paint done", true);
                 QCoreApplication::quit();
             });
         }

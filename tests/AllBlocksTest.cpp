@@ -544,6 +544,64 @@ private slots:
         QVERIFY(!AlleBloecke->isVisible());
     }
 
+    // Decoding while the window is open fills the last two columns and
+    // leaves the person where they were: the cell the arrow keys are on, the
+    // rows selected and how far the table is scrolled; back in the window
+    // the keys go on from there.
+    void decodingKeepsThePlaceAndTheSelection()
+    {
+        ProgramWindows windows;
+        ScriptedDialogs dialogs;
+        TFormMain* f = FormMain;
+        QVERIFY(Activate(f));
+        KeyIntoWindow(f, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(f->PageControl->currentWidget(), f->TabSheetPgP);
+        MakeKey(f, kKeyState);
+        QString text;
+        for (int n = 1; text.size() < 400; ++n)
+            text += QStringLiteral("Block um Block, Zeile %1. ").arg(n);
+        Encode(f, text);
+        KeyIntoWindow(f, Qt::Key_B, Qt::AltModifier);
+        QVERIFY(WaitUntilActive(AlleBloecke));
+        // It opens on the table.
+        QCOMPARE(QApplication::focusWidget(), Table());
+        // Down the table a page and more, along the row, then three rows
+        // selected.
+        KeyIntoWindow(AlleBloecke, Qt::Key_PageDown);
+        KeyIntoWindow(AlleBloecke, Qt::Key_PageDown);
+        for (int n = 0; n < 3; ++n)
+            KeyIntoWindow(AlleBloecke, Qt::Key_Right);
+        KeyIntoWindow(AlleBloecke, Qt::Key_Down, Qt::ShiftModifier);
+        KeyIntoWindow(AlleBloecke, Qt::Key_Down, Qt::ShiftModifier);
+        const QModelIndex place = Table()->currentIndex();
+        QVERIFY(place.row() > 10);
+        QCOMPARE(place.column(), 3);
+        const QModelIndexList selected = Table()->selectionModel()->selectedRows();
+        QCOMPARE(selected.size(), 3);
+        const int scrolled = Table()->verticalScrollBar()->value();
+        QVERIFY(scrolled > 0);
+        QVERIFY(Cell(place.row(), TAlleBloecke::ColZeichenBack).isEmpty());
+
+        // The person goes back to the page and decodes.
+        QVERIFY(Activate(f));
+        KeyIntoWindow(f, Qt::Key_D, Qt::AltModifier);
+        QCOMPARE(f->EditDecodiert->text(), text);
+        QVERIFY(AlleBloecke->isVisible());
+        QVERIFY(!Cell(place.row(), TAlleBloecke::ColZeichenBack).isEmpty());
+        QCOMPARE(Table()->currentIndex(), place);
+        QCOMPARE(Table()->selectionModel()->selectedRows(), selected);
+        QCOMPARE(Table()->verticalScrollBar()->value(), scrolled);
+
+        // And on in the window from the same cell, the selection growing
+        // from where it was.
+        KeyIntoWindow(f, Qt::Key_B, Qt::AltModifier);
+        QVERIFY(WaitUntilActive(AlleBloecke));
+        QCOMPARE(QApplication::focusWidget(), Table());
+        KeyIntoWindow(AlleBloecke, Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(Table()->currentIndex(), Table()->model()->index(place.row() + 1, place.column()));
+        QCOMPARE(Table()->selectionModel()->selectedRows().size(), 4);
+    }
+
     // ---------------------------------------------------------------- language and zoom
 
     void speaksBothLanguages_data()

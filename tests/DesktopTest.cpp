@@ -135,6 +135,52 @@ private slots:
         VERIFY_FITS(FormMain, "back at 100 %");
     }
 
+    // A window the person moved so that it hangs off the screen, over any
+    // edge, is brought back onto the screen, title bar and all, at the next
+    // zoom step.
+    void windowHangingOffTheScreenComesBackAtTheNextStep_data()
+    {
+        QTest::addColumn<QString>("edge");
+        for (const char* edge : {"left", "right", "bottom"})
+            QTest::newRow(edge) << QString::fromLatin1(edge);
+    }
+
+    void windowHangingOffTheScreenComesBackAtTheNextStep()
+    {
+        QFETCH(QString, edge);
+        RandomState = RandomStartState;
+        CreateForms();
+        FormMain->show();
+        QVERIFY(WaitUntilActive(FormMain));
+        VERIFY_FITS(FormMain, "started");
+        // Moved by the window manager, as a drag of the title bar does: a
+        // third of the window over the edge.
+        const QRect area = Area();
+        QPoint to = Frame(FormMain).topLeft();
+        if (edge == QLatin1String("left"))
+            to.setX(area.left() - Frame(FormMain).width() / 3);
+        else if (edge == QLatin1String("right"))
+            to.setX(area.right() - Frame(FormMain).width() * 2 / 3);
+        else
+            to.setY(area.bottom() - Frame(FormMain).height() * 2 / 3);
+        QProcess::execute(QStringLiteral("xdotool"),
+                          {QStringLiteral("windowmove"), QStringLiteral("--"), QString::number(FormMain->winId()),
+                           QString::number(to.x()), QString::number(to.y())});
+        const auto hangsOff = [&] {
+            const QRect frame = Frame(FormMain);
+            return edge == QLatin1String("left")    ? frame.left() < area.left()
+                   : edge == QLatin1String("right") ? frame.right() > area.right()
+                                                    : frame.bottom() > area.bottom();
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(hangsOff(), qPrintable(QStringLiteral("not moved over the edge: at %1,%2")
+                                                              .arg(Frame(FormMain).x()).arg(Frame(FormMain).y())),
+                                  5000);
+        QVERIFY(WaitUntilActive(FormMain));
+        KeyIntoWindow(FormMain, Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(tk::ZoomPercent(), 125);
+        VERIFY_FITS(FormMain, "a step up");
+    }
+
     // Where the help window at its designed size does not fit, it takes the
     // room there is, with its close button in view and one scroll bar, that
     // of its text; the about box scrolls with its close button in view.

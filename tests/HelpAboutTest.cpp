@@ -4,21 +4,25 @@
 // were left. Run offscreen, and on a virtual X screen without a window
 // manager, where only the program itself activates and raises its windows.
 #include "UiTestSupport.h"
+#include "AlleBloecke.h"
 #include "Hilfe.h"
 #include "ProgramInfo.h"
 #include "UnitAbout.h"
 
+#include <QAccessible>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTimer>
 #include <QWindow>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -104,7 +108,11 @@ private slots:
         about_ = AboutBox;
     }
 
-    void cleanup() { windows_.reset(); }
+    void cleanup()
+    {
+        windows_.reset();
+        tk::SetZoom(100);
+    }
 
     void bothStartHiddenAndShowFromTheToolbar()
     {
@@ -423,6 +431,99 @@ private slots:
             else
                 QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
         }
+    }
+
+    // F1 opens the help from every window of the program, not only from the
+    // main window, wherever the focus is in it; the help comes up active,
+    // with the focus in its text.
+    void f1OpensTheHelpFromEveryWindow_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("main window") << "FormMain";
+        QTest::newRow("about box") << "AboutBox";
+        QTest::newRow("window of all blocks") << "AlleBloecke";
+    }
+
+    void f1OpensTheHelpFromEveryWindow()
+    {
+        QFETCH(QString, window);
+        QVERIFY(ActivateThroughWindowSystem(main_));
+        QWidget* from = main_;
+        if (window == QLatin1String("AboutBox")) {
+            Click(main_, "SpeedButtonInfo");
+            from = about_;
+        } else if (window == QLatin1String("AlleBloecke")) {
+            // The Rivest page, then its Alt+B.
+            KeyIntoWindow(main_, Qt::Key_Tab, Qt::ControlModifier);
+            KeyIntoWindow(main_, Qt::Key_B, Qt::AltModifier);
+            QVERIFY(AlleBloecke);
+            from = AlleBloecke;
+        }
+        QVERIFY(WaitUntilActive(from));
+        QVERIFY(from->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == from);
+        QVERIFY(!help_->isVisible());
+        KeyIntoWindow(from, Qt::Key_F1);
+        QVERIFY2(help_->isVisible(), qPrintable(window));
+        QVERIFY(WaitUntilActive(help_));
+        QCOMPARE(QApplication::focusWidget(), help_->MemoHilfe);
+    }
+
+    // The help text is read and laid out when the window is first shown, not
+    // at the program's start. Before that the window has no native window,
+    // so it is not among the program's windows a screen reader finds over
+    // the accessibility bus, and nothing can ask for its text; from its
+    // first showing on, the text field reads the whole text, laid out at the
+    // zoom the window came up at.
+    void helpTextIsThereFromTheFirstShowing_data()
+    {
+        QTest::addColumn<int>("zoomSteps");
+        QTest::newRow("100 %") << 0;
+        QTest::newRow("200 %") << 4;
+    }
+
+    void helpTextIsThereFromTheFirstShowing()
+    {
+        QFETCH(int, zoomSteps);
+        QVERIFY(ActivateThroughWindowSystem(main_));
+        for (int step = 0; step < zoomSteps; ++step)
+            KeyIntoWindow(main_, Qt::Key_Plus, Qt::ControlModifier);
+        QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
+        QVERIFY(application);
+        const auto onTheBus = [application](QWidget* window) {
+            for (int i = 0; i < application->childCount(); ++i)
+                if (QAccessibleInterface* child = application->child(i); child && child->object() == window)
+                    return true;
+            return false;
+        };
+        QVERIFY(onTheBus(main_));
+        QVERIFY(!help_->windowHandle());
+        QVERIFY(!onTheBus(help_));
+
+        KeyIntoWindow(main_, Qt::Key_F1);
+        QVERIFY(WaitUntilActive(help_));
+        QVERIFY(onTheBus(help_));
+        // Found as a screen reader finds it: down the window's tree.
+        QAccessibleInterface* text = nullptr;
+        std::vector<QAccessibleInterface*> todo = {QAccessible::queryAccessibleInterface(help_)};
+        while (!todo.empty() && !text) {
+            QAccessibleInterface* at = todo.back();
+            todo.pop_back();
+            if (at->object() == help_->MemoHilfe)
+                text = at;
+            for (int i = 0; i < at->childCount(); ++i)
+                if (QAccessibleInterface* child = at->child(i))
+                    todo.push_back(child);
+        }
+        QVERIFY(text && text->textInterface());
+        QCOMPARE(text->text(QAccessible::Name), QStringLiteral("Hinweise"));
+        QAccessibleTextInterface* read = text->textInterface();
+        QCOMPARE(read->text(0, read->characterCount()), HelpText());
+        QCOMPARE(read->cursorPosition(), 0);
+        // Laid out in the zoom's font and wrapped to the window's width.
+        QCOMPARE(tk::ZoomPercent(), 100 + 25 * zoomSteps);
+        QCOMPARE(help_->MemoHilfe->document()->defaultFont().pixelSize(), tk::ScaledFontPixels(tk::kDesignedFontPixels));
+        QCOMPARE(help_->MemoHilfe->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(help_->MemoHilfe->verticalScrollBar()->maximum() > 0);
     }
 
     // Runs the event loop, so it goes last.

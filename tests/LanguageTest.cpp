@@ -132,6 +132,8 @@ private slots:
             QCOMPARE(about.Copyright->text(),
                      QString::fromUtf8(inEnglish ? program_info::kAuthorEn : program_info::kAuthor));
             QCOMPARE(about.Copyright->accessibleName(), about.Copyright->text());
+            // The picture is read when the box is first shown.
+            about.show();
             const QImage shown = about.ProgramIcon->pixmap().toImage().convertToFormat(english.format());
             QCOMPARE(shown, inEnglish ? english : german);
             QCOMPARE(about.ProgramIcon->accessibleName(), inEnglish
@@ -178,6 +180,9 @@ private slots:
         UseLanguage(english ? Language::English : Language::German);
         {
             ProgramWindows windows;
+            // The text is read when the window is first shown.
+            KeyIntoWindow(FormMain, Qt::Key_F1);
+            QVERIFY(Hinweise->isVisible());
             QCOMPARE(Hinweise->MemoHilfe->document()->firstBlock().text(), firstLine);
             QCOMPARE(Hinweise->windowTitle(), english ? QStringLiteral("Notes") : QStringLiteral("Hinweise"));
         }

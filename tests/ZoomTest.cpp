@@ -10,9 +10,11 @@
 #include "UnitAbout.h"
 
 #include <QCheckBox>
+#include <QCommonStyle>
 #include <QFontDatabase>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -23,7 +25,10 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QStackedWidget>
+#include <QStyleFactory>
+#include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -955,6 +960,87 @@ private slots:
                 QVERIFY2(zoom->pixelMetric(o) == zoom->baseStyle()->pixelMetric(o),
                          qPrintable(QStringLiteral("metric %1").arg(other)));
         }
+    }
+
+    // The measures that stay as they are at every zoom: frame lines, the
+    // focus frame's margins (which set where a table cell's text starts), the
+    // tab bar's base, the default button's indicator and a pressed button's
+    // shift. Every other measure grows with the zoom. Fusion has 0 for some of
+    // them, where scaling shows nothing, so the zoom's style is also checked
+    // on a base style that gives every measure the same width of 3 pixels.
+    void unscaledMeasuresStaySoAtEveryStep_data()
+    {
+        QTest::addColumn<bool>("fusion");
+        QTest::newRow("on Fusion") << true;
+        QTest::newRow("on a style of 3 pixels for every measure") << false;
+    }
+
+    void unscaledMeasuresStaySoAtEveryStep()
+    {
+        QFETCH(bool, fusion);
+        const QSet<int> unscaled = {
+            QStyle::PM_DefaultFrameWidth,    QStyle::PM_SpinBoxFrameWidth,    QStyle::PM_ComboBoxFrameWidth,
+            QStyle::PM_MenuPanelWidth,       QStyle::PM_MenuBarPanelWidth,    QStyle::PM_ToolBarFrameWidth,
+            QStyle::PM_DockWidgetFrameWidth, QStyle::PM_FocusFrameHMargin,    QStyle::PM_FocusFrameVMargin,
+            QStyle::PM_TabBarBaseOverlap,    QStyle::PM_TabBarBaseHeight,     QStyle::PM_ButtonDefaultIndicator,
+            QStyle::PM_ButtonShiftHorizontal, QStyle::PM_ButtonShiftVertical,
+        };
+        auto* zoom = qobject_cast<QProxyStyle*>(QApplication::style());
+        QVERIFY(zoom);
+        struct EveryMeasureThree : QCommonStyle {
+            int pixelMetric(PixelMetric, const QStyleOption*, const QWidget*) const override { return 3; }
+        };
+        if (!fusion)
+            zoom->setBaseStyle(new EveryMeasureThree);
+        const auto restore = qScopeGuard([&] {
+            if (!fusion)
+                zoom->setBaseStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        });
+        // Where a cell's text starts in a table of Qt's own, like the window
+        // of all blocks: the first column of ink of a cell drawn by the
+        // style, in one font at every zoom (the style puts it the focus
+        // frame's margin and one pixel in from the cell's edge).
+        const auto textStart = [zoom] {
+            QStyleOptionViewItem cell;
+            cell.rect = QRect(0, 0, 200, 40);
+            cell.features = QStyleOptionViewItem::HasDisplay;
+            cell.text = QStringLiteral("|");
+            cell.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+            cell.font = tk::PixelFont(20);
+            cell.fontMetrics = QFontMetrics(cell.font);
+            cell.state = QStyle::State_Enabled;
+            cell.palette.setColor(QPalette::Text, Qt::black);
+            QImage image(cell.rect.size(), QImage::Format_RGB32);
+            image.fill(Qt::white);
+            {
+                QPainter painter(&image);
+                zoom->drawControl(QStyle::CE_ItemViewItem, &cell, &painter, nullptr);
+            }
+            for (int x = 0; x < image.width(); ++x)
+                for (int y = 0; y < image.height(); ++y)
+                    if (qGray(image.pixel(x, y)) < 128)
+                        return x;
+            return -1;
+        };
+        const int startAt100 = textStart();
+        QStringList wrong;
+        for (int step : tk::kZoomSteps) {
+            tk::SetZoom(step);
+            for (int metric = 0; metric <= int(QStyle::PM_LineEditIconMargin); ++metric) {
+                const auto m = QStyle::PixelMetric(metric);
+                const int base = zoom->baseStyle()->pixelMetric(m);
+                if (base < 0)
+                    continue; // "none" stays "none": styleMeasuresThatMeanNoneStaySo
+                const int want = unscaled.contains(metric) ? base : tk::Scaled(base);
+                if (zoom->pixelMetric(m) != want)
+                    wrong << QStringLiteral("metric %1 at %2 %: %3, not %4")
+                                 .arg(metric).arg(step).arg(zoom->pixelMetric(m)).arg(want);
+            }
+            if (textStart() != startAt100)
+                wrong << QStringLiteral("a cell's text starts at %1 at %2 %, at %3 at 100 %")
+                             .arg(textStart()).arg(step).arg(startAt100);
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
     }
 
     // Qt's -style option and QT_STYLE_OVERRIDE choose the style the zoom

@@ -3,11 +3,14 @@
 #include "Appearance.h"
 #include "Scale.h"
 
+#include <QIconEngine>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -145,28 +148,67 @@ QImage ToSide(const QImage& pair, int side)
     return out;
 }
 
+// The glyph as an icon whose pictures are made the first time they are asked
+// for, at the pixels asked for. Qt asks for a button's icon at the pixel
+// ratio of the screen it paints on, so a screen of pixel ratio 1 never has
+// the pictures for ratio 2 decoded, and a window moved to a denser screen
+// gets its pictures there.
+class GlyphIconEngine : public QIconEngine {
+public:
+    explicit GlyphIconEngine(QString glyphPath) : glyph_(std::move(glyphPath)) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
+    {
+        const int pixels = std::min(size.width(), size.height());
+        if (pixels <= 0)
+            return {};
+        auto made = made_.find(pixels);
+        if (made == made_.end())
+            made = made_.emplace(pixels, Make(pixels)).first;
+        return mode == QIcon::Disabled ? made->second.disabled : made->second.normal;
+    }
+    // Qt hands the size in device pixels already.
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal) override
+    {
+        return pixmap(size, mode, state);
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        QPixmap picture = pixmap((QSizeF(rect.size()) * ratio).toSize(), mode, state);
+        picture.setDevicePixelRatio(ratio);
+        painter->drawPixmap(rect, picture);
+    }
+    bool isNull() override { return pixmap(QSize(16, 16), QIcon::Normal, QIcon::Off).isNull(); }
+    QIconEngine* clone() const override { return new GlyphIconEngine(*this); }
+
+private:
+    struct Pictures {
+        QPixmap normal, disabled;
+    };
+
+    Pictures Make(int pixels) const
+    {
+        QImage pair = MadeGlyph(glyph_, NearestGlyphSize(pixels));
+        // A glyph without pictures of its own sizes has its 16-pixel one.
+        if (pair.isNull())
+            pair = MadeGlyph(glyph_, 16);
+        if (pair.isNull() || pair.width() != 2 * pair.height())
+            return {};
+        pair = ToSide(pair, pixels);
+        return {QPixmap::fromImage(pair.copy(0, 0, pixels, pixels)),
+                QPixmap::fromImage(pair.copy(pixels, 0, pixels, pixels))};
+    }
+
+    QString glyph_;
+    std::map<int, Pictures> made_; // by side in device pixels
+};
+
 } // namespace
 
 QIcon ZoomedIcon(const QString& glyphPath)
 {
-    const int side = Scaled(16);
-    QIcon icon;
-    for (int ratio : {1, 2}) {
-        const int pixels = side * ratio;
-        QImage pair = MadeGlyph(glyphPath, NearestGlyphSize(pixels));
-        // A glyph without pictures of its own sizes has its 16-pixel one.
-        if (pair.isNull())
-            pair = MadeGlyph(glyphPath, 16);
-        if (pair.isNull() || pair.width() != 2 * pair.height())
-            continue;
-        pair = ToSide(pair, pixels);
-        for (const auto& [left, mode] : {std::pair{0, QIcon::Normal}, std::pair{pixels, QIcon::Disabled}}) {
-            QPixmap pixmap = QPixmap::fromImage(pair.copy(left, 0, pixels, pixels));
-            pixmap.setDevicePixelRatio(ratio);
-            icon.addPixmap(pixmap, mode);
-        }
-    }
-    return icon;
+    return QIcon(new GlyphIconEngine(glyphPath));
 }
 
 } // namespace tk

@@ -17,11 +17,13 @@ namespace tk {
 // the size: ":/glyphs/info.bmp" has ":/glyphs/20/info.png" and so on.
 inline constexpr std::array<int, 11> kGlyphSizes = {16, 20, 24, 28, 32, 40, 48, 56, 64, 80, 96};
 
-// The icon of a glyph (its 16-pixel bitmap's resource path) at the zoom now,
-// for screens of pixel ratio 1 and 2, normal and disabled: at each size the
-// picture drawn for it, loaded when the zoom needs it; between the steps
-// the nearest one made, brought to the size by whole pixels. Never scaled
-// smoothly, so every pixel is one of the glyph's colours or transparent.
+// The icon of a glyph (its 16-pixel bitmap's resource path), normal and
+// disabled, at whatever size Qt asks it for: the zoom's size times the
+// screen's pixel ratio, each picture made the first time it is asked for
+// (so the pictures for pixel ratio 2 are decoded only for such a screen). At
+// each size the picture drawn for it; between the steps the nearest one
+// made, brought to the size by whole pixels. Never scaled smoothly, so
+// every pixel is one of the glyph's colours or transparent.
 QIcon ZoomedIcon(const QString& glyphPath);
 
 } // namespace tk

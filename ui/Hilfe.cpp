@@ -44,7 +44,6 @@ THinweise::THinweise() : tk::TForm(Position::Designed, QPoint(192, 107))
     // a caret through the text and Shift selects; Tab goes on to the button.
     MemoHilfe->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     MemoHilfe->setFocusPolicy(Qt::StrongFocus);
-    MemoHilfe->setPlainText(HelpText());
 
     BitBtn1 = tk::MakeCloseButton(Client(), QStringLiteral("BitBtn1"), QRect(448, 48, 75, 25));
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
@@ -72,6 +71,11 @@ THinweise::THinweise() : tk::TForm(Position::Designed, QPoint(192, 107))
 
     OnDeactivate = [this] { FormDeactivate(); };
     OnFirstShow = [this] {
+        // The text is read and laid out only when the window is first shown,
+        // not at the program's start; before that the window has no native
+        // window, so no screen reader can reach it either. It is in place
+        // before the window appears, at the zoom then.
+        MemoHilfe->setPlainText(HelpText());
         tk::SetCloseIcon(BitBtn1);
         // The first time, the person starts reading at the text's start;
         // afterwards the window keeps the focus where it was left.

@@ -86,7 +86,6 @@ TStringGrid::TStringGrid(QWidget* parent, int colCount, int rowCount, int colWid
     : QTableView(parent), model_(new StringGridModel(this, colCount, rowCount)), colWidth_(colWidth),
       rowHeight_(rowHeight), lineWidth_(gridLineWidth)
 {
-    setModel(model_);
     setItemDelegate(new StringGridDelegate(this));
     horizontalHeader()->hide();
     verticalHeader()->hide();
@@ -97,6 +96,10 @@ TStringGrid::TStringGrid(QWidget* parent, int colCount, int rowCount, int colWid
     verticalHeader()->setDefaultSectionSize(rowHeight + gridLineWidth);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // The model only now, with the headers hidden and their sections sized:
+    // given it before, the headers would measure their titles for it (in a
+    // bold font they load for that) only to be hidden and sized anew.
+    setModel(model_);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -61,10 +61,8 @@ TAboutBox::TAboutBox(const QString& website, const QString& mail) : tk::TForm(Po
     ProgramIcon = tk::Named(new QLabel(Panel1), QStringLiteral("ProgramIcon"),
                             tr("Programmbild: Mathematik und Informatik"));
     ProgramIcon->setGeometry(8, 8, 121, 73);
-    // The picture's words in the language the program speaks.
-    ProgramIcon->setPixmap(QPixmap::fromImage(tk::LoadPicture(
-        CurrentLanguage() == Language::English ? QStringLiteral(":/ProgramIconEn.bmp")
-                                               : QStringLiteral(":/ProgramIcon.bmp"))));
+    // The picture itself is read when the box is first shown (below): its
+    // place, its zoom and its name for screen readers are set already.
     ProgramIcon->setScaledContents(true);
 
     ProductName = PanelLabel(Panel1, QStringLiteral("ProductName"), QRect(136, 16, 252, 13),
@@ -100,6 +98,10 @@ TAboutBox::TAboutBox(const QString& website, const QString& mail) : tk::TForm(Po
     // close button in view.
     SetKeptInView(BitBtnSchliessen);
     OnFirstShow = [this] {
+        // The picture's words in the language the program speaks.
+        ProgramIcon->setPixmap(QPixmap::fromImage(tk::LoadPicture(
+            CurrentLanguage() == Language::English ? QStringLiteral(":/ProgramIconEn.bmp")
+                                                   : QStringLiteral(":/ProgramIcon.bmp"))));
         tk::SetCloseIcon(BitBtnSchliessen);
         // The box opens with the focus on its close button, so that neither
         // Space nor Enter opens a browser or a mail program by accident.
