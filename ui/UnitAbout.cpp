@@ -5,6 +5,7 @@
 #include "ProgramInfo.h"
 
 #include <QPixmap>
+#include <QStringList>
 
 TAboutBox* AboutBox = nullptr;
 
@@ -77,6 +78,12 @@ TAboutBox::TAboutBox() : tk::TForm(Position::ScreenCenter)
                                                                                      : program_info::kAuthor);
     Copyright = PanelLabel(Panel1, QStringLiteral("Copyright"), QRect(8, 88, 263, 39), author, author);
     Copyright->setWordWrap(true);
+    // What the box is there to tell, in the order it stands in the box,
+    // heard as soon as it opens: a screen reader reads a dialog's
+    // description with its title, where the labels alone would be read only
+    // by reviewing the screen.
+    ToldAsDialog = true;
+    setAccessibleDescription(QStringList{ProgramTitle(), version, author}.join(QStringLiteral(", ")));
 
     ButtonWebseite = LinkButton(Panel1, QStringLiteral("ButtonWebseite"), QRect(40, 136, 97, 25),
                                 QString::fromUtf8(program_info::kWebsite));
