@@ -22,7 +22,8 @@
 // bar and the page; the arrow keys inside the keyboard and the rotor
 // tables; F1, Ctrl+Q, Ctrl+Tab and Alt with a letter for the commands. Each
 // result is told to screen readers through the announcer, without moving
-// the person's focus.
+// the person's focus, once the keys pause. A blank or Enter typed after a
+// letter on the rotor page is part of the typing, not a command.
 //
 // The Rivest page: the key button replaces the Rivest engine with a new one
 // and shows its key; the encode and decode buttons hand the text fields to
