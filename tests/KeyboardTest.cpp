@@ -817,6 +817,14 @@ private slots:
         // The same words as the box shows.
         QCOMPARE(box->text(QAccessible::Description),
                  AboutBox->ProductName->text() + ", " + AboutBox->Version->text() + ", " + AboutBox->Copyright->text());
+        // Its lines label the box: a screen reader reads them once, in the
+        // description, and not again as labels of nothing.
+        for (QWidget* line : {static_cast<QWidget*>(AboutBox->ProductName), static_cast<QWidget*>(AboutBox->Version),
+                              static_cast<QWidget*>(AboutBox->Copyright)}) {
+            const auto relations = QAccessible::queryAccessibleInterface(line)->relations(QAccessible::Labelled);
+            QVERIFY2(relations.size() == 1 && relations.front().first->object() == AboutBox,
+                     qPrintable(line->objectName()));
+        }
     }
 
     // A button whose name says what it does is described by its key alone:

@@ -84,6 +84,12 @@ TAboutBox::TAboutBox() : tk::TForm(Position::ScreenCenter)
     // by reviewing the screen.
     ToldAsDialog = true;
     setAccessibleDescription(QStringList{ProgramTitle(), version, author}.join(QStringLiteral(", ")));
+    // A screen reader also reads out a dialog's labels that label nothing,
+    // those of three words or more: the title and the author again, without
+    // the version. As the box's own labels, they are heard once, through
+    // its description.
+    for (QLabel* line : {ProductName, Version, Copyright})
+        line->setBuddy(this);
 
     ButtonWebseite = LinkButton(Panel1, QStringLiteral("ButtonWebseite"), QRect(40, 136, 97, 25),
                                 QString::fromUtf8(program_info::kWebsite));

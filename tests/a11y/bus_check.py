@@ -986,6 +986,11 @@ def said_once(listener, pages, x_window):
           "the about box's labels read %r, expected the program and its version first" % labels)
     check(window.description == shows, "the about box is described as %r, not as what it shows, %r"
           % (window.description, shows))
+    # Labels that label nothing a screen reader reads out besides the
+    # description: the box's lines label the box.
+    loose = [label.name for label in descendants(window, pyatspi.ROLE_LABEL)
+             if label.name in labels[:3] and not label.getRelationSet()]
+    check(not loose, "the about box's lines %r label nothing, so a screen reader reads them twice" % loose)
     xdotool("key", "Escape")
     check(wait_for(lambda: not window.getState().contains(pyatspi.STATE_SHOWING), EVENT_TIMEOUT),
           "Escape did not close the about box")
