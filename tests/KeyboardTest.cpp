@@ -709,6 +709,8 @@ private slots:
         row("a single slow letter", Language::German, "H", {"Lampe P"});
         row("a key press just inside the pause puts it off", Language::German, "H 599 A 599 L", {"Lampen P X S"});
         row("two bursts", Language::German, "H 200 A 600 L 100 L", {"Lampen P X", "Lampen S U"});
+        row("a command key puts the pause off too", Language::German, "H 500 ^Tab 500 @S 500 ^Tab",
+            {"Lampe P. " + key});
         row("a key pair after two lamps", Language::German, "H 100 A 100 ^Tab 100 @S",
             {"Lampen P X. " + key});
         row("the lamps first, then the new message", Language::German, "H 100 @A 100 H",
