@@ -22,7 +22,8 @@
 // bar and the page; the arrow keys inside the keyboard and the rotor
 // tables; F1, Ctrl+Q, Ctrl+Tab and Alt with a letter for the commands. Each
 // result is told to screen readers through the announcer, without moving
-// the person's focus.
+// the person's focus, once the keys pause. A blank or Enter typed after a
+// letter on the rotor page is part of the typing, not a command.
 //
 // The Rivest page: the key button replaces the Rivest engine with a new one
 // and shows its key; the encode and decode buttons hand the text fields to
@@ -126,6 +127,10 @@ public:
     char LastLamp = 0;
     // The next key press begins a message (no step before it).
     bool NewMessage = false;
+    // A letter was typed on the computer keyboard and the focus has not
+    // been moved since: Space and Enter are part of the typing, not a press
+    // of the focused control.
+    bool TypingOnMachine = false;
     // Every block of the last encoding and decoding, for the window "Alle
     // Blöcke".
     BlockRecord Bloecke;
@@ -180,6 +185,9 @@ private:
     // if it is one of the letters A to Z without Ctrl, Alt, AltGr or Meta;
     // returns whether the event was such a letter.
     bool TypeOnComputerKeyboard(const QKeyEvent& event);
+    // Whether a key press or release is a blank or Enter typed after a
+    // letter on the rotor page, which presses nothing.
+    bool BlankWhileTyping(const QKeyEvent& event);
 };
 
 // The program's main window, created first at start.

@@ -376,6 +376,10 @@
         <source>Alle Blöcke anzeigen</source>
         <translation>Show all blocks</translation>
     </message>
+    <message>
+        <source>Lampen %1</source>
+        <translation>Lamps %1</translation>
+    </message>
 </context>
 <context>
     <name>THinweise</name>
