@@ -9,6 +9,7 @@
 #include "AlleBloecke.h"
 #include "Hilfe.h"
 #include "UnitAbout.h"
+#include "ProgramInfo.h"
 
 #include <QPlainTextEdit>
 #include <QShortcut>
@@ -91,7 +92,7 @@ QStringList Outcome(const ScriptedDialogs& dialogs, const QStringList& targets)
             f->EditKonstellation->text(),
             f->EditP->text() + ' ' + f->EditM->text(),
             f->EditCodiert->text(),
-            f->Announcer->LastSaid(),
+            f->Announcer->LastSaid() + '|' + f->Announcer->Waiting(),
             targets.join(';')};
 }
 
@@ -306,9 +307,11 @@ private slots:
             focusFirst = "EditNachricht";
         }
         QVERIFY(TabTo(f, focusFirst));
+        TestPause* pause = PauseOnTestClock(f);
         const QStringList before = Outcome(dialogs, {});
         const int said = f->Announcer->SaidCount();
         KeyIntoWindow(f, key[0].key(), key[0].keyboardModifiers());
+        pause->Pass(tk::TAnnouncer::kPause);
 
         if (expect == "help") {
             QVERIFY(WaitUntilActive(Hinweise));
@@ -539,6 +542,7 @@ private slots:
             QCOMPARE(b->Action(), a);
             QCOMPARE(b->toolTip(), a->toolTip());
             QCOMPARE(b->accessibleName(), text);
+            QCOMPARE(b->accessibleDescription(), a->shortcut().toString(QKeySequence::NativeText));
         }
 
         // Each key, pressed into the window, triggers the action. What the
@@ -568,7 +572,8 @@ private slots:
     }
 
     // The buttons follow their command: a new key, text or state of the
-    // action is what the tool tip, the name and the button show.
+    // action is what the tool tip, the name, the description and the button
+    // show.
     void buttonsFollowTheirCommand()
     {
         auto form = StartMainWindow();
@@ -576,6 +581,7 @@ private slots:
         form->ActionHelp->setShortcuts({QKeySequence(Qt::Key_F2)});
         QCOMPARE(form->ActionHelp->toolTip(), QStringLiteral("Hinweise (F2)"));
         QCOMPARE(help->toolTip(), QStringLiteral("Hinweise (F2)"));
+        QCOMPARE(help->accessibleDescription(), QStringLiteral("F2"));
         form->ActionHelp->setText(QStringLiteral("Hilfe"));
         QCOMPARE(help->toolTip(), QStringLiteral("Hilfe (F2)"));
         QCOMPARE(help->accessibleName(), QStringLiteral("Hilfe"));
@@ -736,6 +742,300 @@ private slots:
         QVERIFY2(focused != unfocused, "the control looks the same with and without the focus");
     }
 
+
+    // ---------------------------------------------------------------- a blank while typing
+
+    // The machine has no blank key: after a letter typed on the computer
+    // keyboard, Space and Enter press nothing, whichever control the focus
+    // was left on, and the letters after them arrive; once the person moves
+    // the focus (Tab and Shift+Tab, the arrow keys, a click), they press the
+    // focused control again.
+    void blankWhileTypingPressesNothing_data()
+    {
+        QTest::addColumn<QString>("stop");
+        QTest::addColumn<int>("blank");
+        QTest::addColumn<QString>("move");
+        QTest::addColumn<QString>("pressed");
+        QTest::newRow("Space on the first button at start, Tab and Shift+Tab")
+            << "" << int(Qt::Key_Space) << "tab" << "about";
+        QTest::newRow("Enter on the first button at start, a click") << "" << int(Qt::Key_Return) << "click"
+                                                                      << "about";
+        QTest::newRow("Space on a key, the arrow keys") << "SpeedButtonQ" << int(Qt::Key_Space) << "arrows" << "Q";
+        QTest::newRow("Enter on the new-message button, Tab and Shift+Tab")
+            << "SpeedButtonNeu" << int(Qt::Key_Return) << "tab" << "dialog";
+    }
+
+    void blankWhileTypingPressesNothing()
+    {
+        QFETCH(QString, stop);
+        QFETCH(int, blank);
+        QFETCH(QString, move);
+        QFETCH(QString, pressed);
+        ProgramWindows windows;
+        ScriptedDialogs dialogs;
+        TFormMain* f = FormMain;
+        QVERIFY(MakeActive(f));
+        if (!stop.isEmpty())
+            QVERIFY(TabTo(f, stop));
+        else
+            stop = Focus(); // where the program puts the focus at start
+        QCOMPARE(stop.isEmpty(), false);
+        // "welt ab": the blank between the words, and Enter after them.
+        for (Qt::Key k : {Qt::Key_W, Qt::Key_E, Qt::Key_L, Qt::Key_T})
+            KeyIntoWindow(f, k);
+        KeyIntoWindow(f, Qt::Key(blank));
+        for (Qt::Key k : {Qt::Key_A, Qt::Key_B})
+            KeyIntoWindow(f, k);
+        KeyIntoWindow(f, Qt::Key(blank));
+        KeyIntoWindow(f, Qt::Key(blank), Qt::ShiftModifier);
+        QCOMPARE(f->EditTastatur->text(), QStringLiteral("WELTAB"));
+        QVERIFY(!AboutBox->isVisible());
+        QVERIFY(dialogs.inputsSeen.isEmpty());
+        QCOMPARE(Focus(), stop);
+
+        if (move == "tab") {
+            Tab(f);
+            BackTab(f);
+        } else if (move == "arrows") {
+            KeyIntoWindow(f, Qt::Key_Right);
+            KeyIntoWindow(f, Qt::Key_Left);
+        } else {
+            // A click on an on-screen key, which types and leaves the focus.
+            Click(f, "SpeedButtonM");
+        }
+        QCOMPARE(Focus(), stop);
+        const QString typed = f->EditTastatur->text();
+        dialogs.answers = {{false, {}}};
+        KeyIntoWindow(f, Qt::Key(blank));
+        if (pressed == "about") {
+            QVERIFY(WaitUntilActive(AboutBox));
+        } else if (pressed == "dialog") {
+            QCOMPARE(dialogs.inputsSeen.size(), 1);
+        } else {
+            QCOMPARE(f->EditTastatur->text(), typed + pressed);
+        }
+    }
+
+    // ---------------------------------------------------------------- the focus seen at start
+
+    // The window opens with its focus frame drawn: the focused control looks
+    // at start as it does when Tab and Shift+Tab have brought the focus back
+    // to it, and not as it does without the focus.
+    void focusShowsFromTheFirstMoment_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("main window") << "main" << "SpeedButtonInfo";
+        QTest::newRow("about box") << "about" << "BitBtnSchliessen";
+    }
+
+    void focusShowsFromTheFirstMoment()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        ProgramWindows windows;
+        QWidget* w = FormMain;
+        QVERIFY(MakeActive(w));
+        if (window == "about") {
+            // Opened by a click, so that no key has moved any focus yet.
+            Click(FormMain, "SpeedButtonInfo");
+            w = AboutBox;
+            QVERIFY(WaitUntilActive(w));
+        }
+        QCOMPARE(Focus(), control);
+        QWidget* focused = QApplication::focusWidget();
+        const QImage atStart = focused->grab().toImage();
+        Tab(w);
+        QVERIFY(!focused->hasFocus());
+        const QImage unfocused = focused->grab().toImage();
+        BackTab(w);
+        QVERIFY(focused->hasFocus());
+        const QImage byKeys = focused->grab().toImage();
+        QVERIFY2(byKeys != unfocused, "the control looks the same with and without the focus");
+        QVERIFY2(atStart == byKeys, "at start the control does not show the focus as it does after Tab");
+    }
+
+    // ---------------------------------------------------------------- results after a pause
+
+    // Results wait until no key has been pressed for the pause, then all of
+    // a burst are told as one notification: the lamps first, "Lampe P" or
+    // "Lampen P X S", then the other results in the order they came. A
+    // script of keys and milliseconds: a letter types it, "^Tab" is
+    // Ctrl+Tab, "@S" Alt+S, "#Q" clicks the on-screen key Q, a number lets
+    // that many milliseconds pass without a key.
+    void resultsWaitForAPause_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QStringList>("told");
+        const QString key = QStringLiteral("Schlüssel: p 17099, q 23813, t 80999563, s 86082683, m 407178487");
+        const auto row = [](const char* name, Language l, const char* script, const QStringList& told) {
+            QTest::newRow(name) << l << QString::fromUtf8(script) << told;
+        };
+        row("a burst of letters", Language::German, "H 200 A 200 L 200 L 200 O", {"Lampen P X S U M"});
+        row("a single slow letter", Language::German, "H", {"Lampe P"});
+        row("a key press just inside the pause puts it off", Language::German, "H 599 A 599 L", {"Lampen P X S"});
+        row("two bursts", Language::German, "H 200 A 600 L 100 L", {"Lampen P X", "Lampen S U"});
+        row("a command key puts the pause off too", Language::German, "H 500 ^Tab 500 @S 500 ^Tab",
+            {"Lampe P. " + key});
+        row("a key pair after two lamps", Language::German, "H 100 A 100 ^Tab 100 @S",
+            {"Lampen P X. " + key});
+        row("the lamps first, then the new message", Language::German, "H 100 @A 100 H",
+            {"Lampen P P. Ausgangsstellung JKO, neue Nachricht"});
+        row("a click waits too", Language::German, "#H", {"Lampe P"});
+        row("en: a burst of letters", Language::English, "H 200 A 200 L 200 L 200 O", {"Lamps P X S U M"});
+        row("en: a single slow letter", Language::English, "H", {"Lamp P"});
+    }
+
+    void resultsWaitForAPause()
+    {
+        QFETCH(Language, language);
+        QFETCH(QString, script);
+        QFETCH(QStringList, told);
+        UseLanguage(language);
+        ProgramWindows windows;
+        TFormMain* f = FormMain;
+        QVERIFY(MakeActive(f));
+        TestPause* pause = PauseOnTestClock(f);
+        QStringList heard;
+        const auto pass = [&](int ms) {
+            const int before = f->Announcer->SaidCount();
+            pause->Pass(ms);
+            QVERIFY(f->Announcer->SaidCount() <= before + 1);
+            if (f->Announcer->SaidCount() > before)
+                heard << f->Announcer->LastSaid();
+        };
+        for (const QString& step : script.split(' ')) {
+            bool number = false;
+            const int ms = step.toInt(&number);
+            if (number)
+                pass(ms);
+            else if (step == "^Tab")
+                KeyIntoWindow(f, Qt::Key_Tab, Qt::ControlModifier);
+            else if (step.startsWith('@'))
+                KeyIntoWindow(f, Qt::Key(Qt::Key_A + step.at(1).unicode() - 'A'), Qt::AltModifier);
+            else if (step.startsWith('#'))
+                Click(f, ("SpeedButton" + step.mid(1)).toLatin1().constData());
+            else
+                KeyIntoWindow(f, Qt::Key(Qt::Key_A + step.at(0).unicode() - 'A'));
+        }
+        // Nothing of the last burst before the pause is over, all of it then.
+        const QStringList before = heard;
+        pass(tk::TAnnouncer::kPause - 1);
+        QCOMPARE(heard, before);
+        pass(1);
+        QCOMPARE(heard, told);
+        // And nothing more afterwards.
+        pass(10 * tk::TAnnouncer::kPause);
+        QCOMPARE(heard, told);
+    }
+
+    // The lamps of a long burst are cut like every long result: the first
+    // 200 characters of letters and blanks, then the mark.
+    void aLongBurstOfLampsIsCut()
+    {
+        ProgramWindows windows;
+        TFormMain* f = FormMain;
+        QVERIFY(MakeActive(f));
+        TestPause* pause = PauseOnTestClock(f);
+        for (int n = 0; n < 150; ++n) {
+            KeyIntoWindow(f, Qt::Key(Qt::Key_A + n % 26));
+            pause->Pass(100);
+        }
+        QCOMPARE(f->Announcer->SaidCount(), 0);
+        pause->Pass(tk::TAnnouncer::kPause);
+        QCOMPARE(f->Announcer->SaidCount(), 1);
+        const QString lamps = f->EditLampen->text();
+        QCOMPARE(lamps.size(), 150);
+        QStringList first;
+        for (int n = 0; n < 100; ++n)
+            first << lamps.mid(n, 1);
+        QCOMPARE(f->Announcer->LastSaid(), "Lampen " + first.join(' ') + " … (gekürzt)");
+    }
+
+
+    // ---------------------------------------------------------------- each thing said once
+
+    // The about box is a dialog to screen readers, described by what it
+    // tells: program, version, author, read out as it opens.
+    void aboutBoxTellsItsContentAsItOpens_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::newRow("de") << Language::German;
+        QTest::newRow("en") << Language::English;
+    }
+
+    void aboutBoxTellsItsContentAsItOpens()
+    {
+        QFETCH(Language, language);
+        UseLanguage(language);
+        ProgramWindows windows;
+        QVERIFY(MakeActive(FormMain));
+        QVERIFY(TabTo(FormMain, "SpeedButtonInfo"));
+        KeyIntoWindow(FormMain, Qt::Key_Space);
+        QVERIFY(WaitUntilActive(AboutBox));
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(AboutBox);
+        QVERIFY(box);
+        QCOMPARE(box->role(), QAccessible::Dialog);
+        QCOMPARE(box->text(QAccessible::Name), language == Language::German ? QStringLiteral("Info")
+                                                                             : QStringLiteral("About"));
+        const QString author = QString::fromUtf8(language == Language::German ? program_info::kAuthor
+                                                                              : program_info::kAuthorEn);
+        QCOMPARE(box->text(QAccessible::Description),
+                 ProgramTitle() + ", Version " + QString::fromUtf8(program_info::kVersionShort) + ", " + author);
+        // The same words as the box shows.
+        QCOMPARE(box->text(QAccessible::Description),
+                 AboutBox->ProductName->text() + ", " + AboutBox->Version->text() + ", " + AboutBox->Copyright->text());
+        // Its lines label the box: a screen reader reads them once, in the
+        // description, and not again as labels of nothing.
+        for (QWidget* line : {static_cast<QWidget*>(AboutBox->ProductName), static_cast<QWidget*>(AboutBox->Version),
+                              static_cast<QWidget*>(AboutBox->Copyright)}) {
+            const auto relations = QAccessible::queryAccessibleInterface(line)->relations(QAccessible::Labelled);
+            QVERIFY2(relations.size() == 1 && relations.front().first->object() == AboutBox,
+                     qPrintable(line->objectName()));
+        }
+    }
+
+    // A button whose name says what it does is described by its key alone:
+    // a screen reader says the name, then the key, not the name twice. The
+    // tool tip keeps both.
+    void buttonsAreDescribedByTheirKey_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("key");
+        const char* rows[][3] = {
+            {"SpeedButtonHelp", "F1", "F1"},
+            {"SpeedButtonBeenden", "Strg+Q", "Ctrl+Q"},
+            {"SpeedButtonNeu", "Alt+N", "Alt+N"},
+            {"SpeedButtonAusgangsKonstellation", "Alt+A", "Alt+A"},
+            {"SpeedButtonSchluessel", "Alt+S", "Alt+S"},
+            {"SpeedButtonCodieren", "Alt+C", "Alt+C"},
+            {"SpeedButtonDecodieren", "Alt+D", "Alt+D"},
+            {"SpeedButtonAlleBloecke", "Alt+B", "Alt+B"},
+        };
+        for (const auto& row : rows) {
+            QTest::addRow("de %s", row[0]) << Language::German << row[0] << row[1];
+            QTest::addRow("en %s", row[0]) << Language::English << row[0] << row[2];
+        }
+    }
+
+    void buttonsAreDescribedByTheirKey()
+    {
+        QFETCH(Language, language);
+        QFETCH(QString, button);
+        QFETCH(QString, key);
+        UseLanguage(language);
+        ProgramWindows windows;
+        auto* b = Find<QAbstractButton>(FormMain, button.toLatin1().constData());
+        QAccessibleInterface* told = QAccessible::queryAccessibleInterface(b);
+        QVERIFY(told);
+        const QString name = told->text(QAccessible::Name);
+        QCOMPARE(told->text(QAccessible::Description), key);
+        QVERIFY(!key.contains(name));
+        QCOMPARE(b->toolTip(), QStringLiteral("%1 (%2)").arg(name, key));
+    }
+
     // ---------------------------------------------------------------- results told
 
     void everyResultIsToldOnce()
@@ -744,10 +1044,13 @@ private slots:
         ScriptedDialogs dialogs;
         TFormMain* f = FormMain;
         tk::TAnnouncer* told = f->Announcer;
+        TestPause* pause = PauseOnTestClock(f);
         QVERIFY(MakeActive(f));
         QVERIFY(TabTo(f, "SpeedButtonQ"));
         int said = told->SaidCount();
+        // Each result after a pause of its own.
         const auto expectTold = [&](const QString& text) {
+            pause->Pass(tk::TAnnouncer::kPause);
             ++said;
             QCOMPARE(told->SaidCount(), said);
             QCOMPARE(told->LastSaid(), text);
@@ -798,6 +1101,7 @@ private slots:
         // A refusal is a message box, which the screen reader reads itself.
         f->EditNachricht->clear();
         KeyIntoWindow(f, Qt::Key_C, Qt::AltModifier);
+        pause->Pass(tk::TAnnouncer::kPause);
         QCOMPARE(told->SaidCount(), said);
         QCOMPARE(dialogs.messagesSeen.size(), 1);
     }
@@ -808,11 +1112,17 @@ private slots:
     {
         ProgramWindows windows;
         TFormMain* f = FormMain;
+        TestPause* pause = PauseOnTestClock(f);
+        // A click is told after the pause too.
+        const auto click = [&](const char* button) {
+            Click(f, button);
+            pause->Pass(tk::TAnnouncer::kPause);
+        };
         const QString message = QString(QStringLiteral("Hallo Welt! ")).repeated(30);
         f->PageControl->setCurrentWidget(f->TabSheetPgP);
-        Click(f, "SpeedButtonSchluessel");
+        click("SpeedButtonSchluessel");
         f->EditNachricht->setText(message);
-        Click(f, "SpeedButtonCodieren");
+        click("SpeedButtonCodieren");
         const QString code = f->EditCodiert->text().trimmed();
         QString told = f->Announcer->LastSaid();
         QVERIFY(told.startsWith(QStringLiteral("Codierte Nachricht: ")));
@@ -822,14 +1132,14 @@ private slots:
         QVERIFY(code.startsWith(part));
         QCOMPARE(code.at(part.size()), QLatin1Char(' ')); // a whole number last
 
-        Click(f, "SpeedButtonDecodieren");
+        click("SpeedButtonDecodieren");
         told = f->Announcer->LastSaid();
         QCOMPARE(told, QStringLiteral("Decodierte Nachricht: ") + message.left(200) + QStringLiteral(" … (gekürzt)"));
 
         // Just 200 characters are told whole.
         f->EditNachricht->setText(message.left(200));
-        Click(f, "SpeedButtonCodieren");
-        Click(f, "SpeedButtonDecodieren");
+        click("SpeedButtonCodieren");
+        click("SpeedButtonDecodieren");
         QCOMPARE(f->Announcer->LastSaid(), QStringLiteral("Decodierte Nachricht: ") + message.left(200));
     }
 
@@ -839,19 +1149,24 @@ private slots:
         ProgramWindows windows;
         ScriptedDialogs dialogs;
         TFormMain* f = FormMain;
+        TestPause* pause = PauseOnTestClock(f);
         QVERIFY(MakeActive(f));
-        KeyIntoWindow(f, Qt::Key_H);
+        const auto key = [&](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            KeyIntoWindow(f, k, modifiers);
+            pause->Pass(tk::TAnnouncer::kPause);
+        };
+        key(Qt::Key_H);
         QCOMPARE(f->Announcer->LastSaid(), QStringLiteral("Lamp P"));
-        KeyIntoWindow(f, Qt::Key_A, Qt::AltModifier);
+        key(Qt::Key_A, Qt::AltModifier);
         QCOMPARE(f->Announcer->LastSaid(), "Start position " + f->EditKonstellation->text() + ", new message");
-        KeyIntoWindow(f, Qt::Key_PageDown, Qt::ControlModifier);
-        KeyIntoWindow(f, Qt::Key_S, Qt::AltModifier);
+        key(Qt::Key_PageDown, Qt::ControlModifier);
+        key(Qt::Key_S, Qt::AltModifier);
         QCOMPARE(f->Announcer->LastSaid(), QStringLiteral("Key pair: p 17099, q 23813, t 80999563, s 86082683, m 407178487"));
         f->EditNachricht->setText(QString(QStringLiteral("Hello world! ")).repeated(30));
-        KeyIntoWindow(f, Qt::Key_C, Qt::AltModifier);
+        key(Qt::Key_C, Qt::AltModifier);
         QVERIFY(f->Announcer->LastSaid().startsWith(QStringLiteral("Encrypted message: ")));
         QVERIFY(f->Announcer->LastSaid().endsWith(QStringLiteral(" … (shortened)")));
-        KeyIntoWindow(f, Qt::Key_D, Qt::AltModifier);
+        key(Qt::Key_D, Qt::AltModifier);
         QVERIFY(f->Announcer->LastSaid().startsWith(QStringLiteral("Decrypted message: Hello world! ")));
     }
 };

@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QAccessibleTextInterface>
 #include <QHash>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QSet>
@@ -71,6 +72,27 @@ void RecordInsertion(QAccessibleEvent* event)
     const auto* inserted = static_cast<QAccessibleTextInsertEvent*>(event);
     *g_inserted << QStringLiteral("%1@%2").arg(inserted->textInserted()).arg(inserted->changePosition());
     g_teller = event->accessibleInterface();
+}
+
+// What a screen reader hears of the fields as the focus comes and goes:
+// "Focus" and "Selection" events, in order, for the objects in g_fields
+// (or, with g_dialogFields, for any line edit of an input dialog).
+QStringList* g_told = nullptr;
+QSet<QObject*> g_fields;
+bool g_dialogFields = false;
+
+void RecordFocusAndSelection(QAccessibleEvent* event)
+{
+    QObject* object = event->object();
+    const bool watched = g_fields.contains(object) ||
+                         (g_dialogFields && qobject_cast<QLineEdit*>(object) && object->parent() &&
+                          qobject_cast<QInputDialog*>(object->parent()));
+    if (!g_told || !watched)
+        return;
+    if (event->type() == QAccessible::Focus)
+        *g_told << object->objectName() + QStringLiteral(" focus");
+    else if (event->type() == QAccessible::TextSelectionChanged)
+        *g_told << object->objectName() + QStringLiteral(" selection");
 }
 
 } // namespace
@@ -413,6 +435,91 @@ private slots:
         editing->deleteText(0, 3);
         editing->replaceText(0, 3, QStringLiteral("X"));
         QCOMPARE(field->text(), QStringLiteral("TAG"));
+    }
+
+    // As a screen reader listens: Tab into a field that has a text, and on
+    // to the next control. Qt selects an editable field's text as Tab comes
+    // (so typing replaces it) and drops the selection as the focus goes;
+    // told as they happen, the screen reader would say the text before the
+    // field's name, and "unselected" of the field being left. The field is
+    // told only as focused, and read with its selection as it is then.
+    void focusComingAndGoingTellsNoSelection_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("editable") << "editable";
+        QTest::newRow("read-only") << "read-only";
+    }
+
+    void focusComingAndGoingTellsNoSelection()
+    {
+        QFETCH(QString, kind);
+        if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 3000))
+            QSKIP("no accessibility bridge on this platform: run on xcb with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1");
+        auto form = RivestPage();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QLineEdit* field = FieldOf(form.get(), kind);
+        field->setText(QStringLiteral("Hallo"));
+        field->setCursorPosition(0);
+        QStringList told;
+        g_told = &told;
+        g_fields = {field};
+        const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(RecordFocusAndSelection);
+        const auto restore = qScopeGuard([previous] {
+            QAccessible::installUpdateHandler(previous);
+            g_told = nullptr;
+            g_fields.clear();
+        });
+        for (int n = 0; n < 40 && !field->hasFocus(); ++n)
+            KeyIntoWindow(form.get(), Qt::Key_Tab);
+        QVERIFY(field->hasFocus());
+        QCOMPARE(field->selectedText(), kind == "editable" ? QStringLiteral("Hallo") : QString());
+        KeyIntoWindow(form.get(), Qt::Key_Tab);
+        QVERIFY(!field->hasFocus());
+        QCOMPARE(told, QStringList{field->objectName() + " focus"});
+        // Selecting by keys is told as ever.
+        told.clear();
+        KeyIntoWindow(form.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(field->hasFocus());
+        KeyIntoWindow(form.get(), Qt::Key_End);
+        KeyIntoWindow(form.get(), Qt::Key_Left, Qt::ShiftModifier);
+        QCOMPARE(field->selectedText(), QStringLiteral("o"));
+        QVERIFY(told.contains(field->objectName() + " selection"));
+    }
+
+    // The dialog for a new start position selects the offered "ABC" as it
+    // opens, before its field has the focus: told then, the screen reader
+    // would say "ABC selected" before the dialog and the field's name.
+    void dialogFieldIsToldAsFocusedOnly()
+    {
+        if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 3000))
+            QSKIP("no accessibility bridge on this platform: run on xcb with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1");
+        RealDialogs real;
+        auto form = ShownMainWindow();
+        QStringList told;
+        g_told = &told;
+        g_dialogFields = true;
+        const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(RecordFocusAndSelection);
+        const auto restore = qScopeGuard([previous] {
+            QAccessible::installUpdateHandler(previous);
+            g_told = nullptr;
+            g_dialogFields = false;
+        });
+        QString selected = QStringLiteral("(no dialog)");
+        QTimer driver;
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            auto* input = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            auto* edit = input ? input->findChild<QLineEdit*>() : nullptr;
+            if (!edit || !edit->hasFocus())
+                return;
+            selected = edit->selectedText();
+            input->reject();
+        });
+        driver.start(10);
+        KeyIntoWindow(form.get(), Qt::Key_N, Qt::AltModifier);
+        driver.stop();
+        QCOMPARE(selected, QStringLiteral("ABC"));
+        QVERIFY2(!told.isEmpty() && told.first().endsWith(" focus"), qPrintable(told.join(", ")));
+        QVERIFY2(!told.join(',').contains("selection"), qPrintable(told.join(", ")));
     }
 
     // As a screen reader listens: the field tells of each letter typed,

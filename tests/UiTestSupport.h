@@ -67,6 +67,42 @@ inline int ExitCodeWithin5Seconds()
     return timedOut ? -1 : code;
 }
 
+// The announcer's pause on a clock the test moves on by hand: nothing is
+// told until the test lets the time pass, however long the test takes.
+class TestPause : public tk::TPauseTimer {
+public:
+    void Start(int ms) override
+    {
+        due_ = now_ + ms;
+        active_ = true;
+    }
+    void Stop() override { active_ = false; }
+    bool IsActive() const override { return active_; }
+    // Lets `ms` milliseconds pass without a key press.
+    void Pass(int ms)
+    {
+        now_ += ms;
+        if (active_ && now_ >= due_) {
+            active_ = false;
+            if (Elapsed)
+                Elapsed();
+        }
+    }
+
+private:
+    long long now_ = 0, due_ = 0;
+    bool active_ = false;
+};
+
+// Puts the main window's announcer on the test's clock; the announcer owns it.
+inline TestPause* PauseOnTestClock(TFormMain* form)
+{
+    auto pause = std::make_unique<TestPause>();
+    TestPause* clock = pause.get();
+    form->Announcer->SetPauseTimer(std::move(pause));
+    return clock;
+}
+
 // The three questions a screen reader asks about the text around an offset.
 enum class Around { Before, At, After };
 

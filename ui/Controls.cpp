@@ -61,6 +61,10 @@ void TSpeedButton::FollowAction()
     // The action holds the text, the keys and the tool tip made from them.
     setAccessibleName(PlainText(action_));
     setToolTip(action_->toolTip());
+    // Without a description of its own a screen reader takes the tool tip,
+    // and the name it has just said would come again before the key: the
+    // description is the key alone.
+    setAccessibleDescription(KeyText(action_));
     setEnabled(action_->isEnabled());
 }
 
@@ -216,6 +220,62 @@ Edit::Edit(QWidget* parent) : QLineEdit(parent)
 
 } // namespace
 
+namespace {
+
+// The part of a line edit that holds its text and selection, and whose
+// signals the line edit turns into what it tells screen readers.
+QObject* LineControl(QLineEdit* edit)
+{
+    for (QObject* child : edit->children())
+        if (qstrcmp(child->metaObject()->className(), "QWidgetLineControl") == 0)
+            return child;
+    return nullptr;
+}
+
+class FocusSelectionQuieter : public QObject {
+public:
+    FocusSelectionQuieter(QLineEdit* edit, bool quietUntilShown) : QObject(edit), edit_(edit)
+    {
+        if (quietUntilShown)
+            if (QObject* control = LineControl(edit))
+                control->blockSignals(true);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != edit_)
+            return false;
+        QObject* control = LineControl(edit_);
+        if (!control)
+            return false;
+        if (event->type() == QEvent::Show) {
+            control->blockSignals(false);
+            return false;
+        }
+        if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut)
+            return false;
+        control->blockSignals(true);
+        // The field handles the event here, with the signals blocked, and
+        // the event goes no further.
+        static_cast<QObject*>(edit_)->event(event);
+        control->blockSignals(false);
+        // Qt repaints the selection on its signals; now without them.
+        edit_->update();
+        return true;
+    }
+
+private:
+    QLineEdit* edit_;
+};
+
+} // namespace
+
+void QuietSelectionOnFocus(QLineEdit* edit, bool quietUntilShown)
+{
+    edit->installEventFilter(new FocusSelectionQuieter(edit, quietUntilShown));
+}
+
 QLineEdit* MakeEdit(QWidget* parent, const QRect& geometry, bool readOnly)
 {
     auto* edit = new Edit(parent);
@@ -227,6 +287,7 @@ QLineEdit* MakeEdit(QWidget* parent, const QRect& geometry, bool readOnly)
     // empty field, where it would keep the screen reader from saying the
     // field's name.
     edit->setCursorPosition(0);
+    QuietSelectionOnFocus(edit);
     return edit;
 }
 

@@ -95,6 +95,15 @@ private:
 // selected by keys. Screen readers read it as Qt's line edit, without the
 // questions Qt never answers (TextAccessible.h).
 QLineEdit* MakeEdit(QWidget* parent, const QRect& geometry, bool readOnly);
+// Qt's line edit selects its text when Tab comes to it and drops the
+// selection when the focus leaves, and tells screen readers of each as it
+// happens: before the focus arrives, so the text is heard before the
+// field's name, and as the focus goes, so "unselected" is heard of a field
+// the person is leaving. Done quietly, the screen reader reads the field as
+// it finds it with the focus: name, text, "selected". With quietUntilShown
+// also whatever happens to the field until it is shown (a dialog selects
+// its field's text as it opens).
+void QuietSelectionOnFocus(QLineEdit* edit, bool quietUntilShown = false);
 // A label at (x, y) that fits its text.
 QLabel* MakeLabel(QWidget* parent, int x, int y, const QString& caption);
 

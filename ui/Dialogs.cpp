@@ -1,6 +1,7 @@
 #include "Dialogs.h"
 
 #include "Appearance.h"
+#include "Controls.h"
 #include "Zoom.h"
 
 #include <QCoreApplication>
@@ -103,9 +104,13 @@ bool InputQuery(const QString& caption, const QString& prompt, QString& value)
     dialog.setLabelText(prompt);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setTextValue(value);
-    dialog.setFont(PixelFont(ScaledFontPixels(kDesignedFontPixels)));
-    if (auto* edit = dialog.findChild<QLineEdit*>())
+    if (auto* edit = dialog.findChild<QLineEdit*>()) {
         edit->setAccessibleName(prompt);
+        // The offered value is selected as the dialog opens, before its
+        // field is shown and has the focus.
+        QuietSelectionOnFocus(edit, true);
+    }
+    dialog.setFont(PixelFont(ScaledFontPixels(kDesignedFontPixels)));
     // A modal dialog holds back the keys of the windows behind it; the
     // zoom's keys work in it too.
     dialog.addActions(ZoomActions());

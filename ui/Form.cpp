@@ -30,10 +30,19 @@ namespace {
 // A form is a window to screen readers (a frame, whose title they read out
 // when it comes to the front), not the anonymous pane a plain top-level
 // widget would be.
+class FormAccessible : public QAccessibleWidget {
+public:
+    explicit FormAccessible(TForm* form) : QAccessibleWidget(form, QAccessible::Window) {}
+    QAccessible::Role role() const override
+    {
+        return static_cast<const TForm*>(widget())->ToldAsDialog ? QAccessible::Dialog : QAccessible::Window;
+    }
+};
+
 QAccessibleInterface* FormAccessibleFactory(const QString&, QObject* object)
 {
     if (auto* form = dynamic_cast<TForm*>(object))
-        return new QAccessibleWidget(form, QAccessible::Window);
+        return new FormAccessible(form);
     // The pages of a tab control lie on a stack, a layer of the layout that
     // a screen reader would otherwise name ("layered pane") every time the
     // focus goes from the tab bar into a page: a plain filler it passes
@@ -396,6 +405,15 @@ void TForm::showEvent(QShowEvent* event)
 
 void TForm::changeEvent(QEvent* event)
 {
+    // Qt's styles frame the focused control only once a key has moved the
+    // focus, and Qt forgets that again when a window is shown or activated;
+    // a person who works by keys needs to see the focus from the first
+    // moment, before any Tab.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !testAttribute(Qt::WA_KeyboardFocusChange)) {
+        setAttribute(Qt::WA_KeyboardFocusChange);
+        if (QWidget* focused = focusWidget())
+            focused->update();
+    }
     if (event->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible()) {
         // Qt makes the new window active before it tells the old one; no
         // active window at all means the person switched to another program.

@@ -92,6 +92,10 @@ public:
     // changes its size, where the content does not fit (a close button).
     void SetKeptInView(QWidget* control) { keptInView_ = control; }
 
+    // Told to screen readers as a dialog rather than a frame: a screen
+    // reader reads a dialog's description when it comes to the front.
+    bool ToldAsDialog = false;
+
     // Notes the designed place, size and font of every control the form has
     // not seen yet; the zoom calls it before it changes.
     void RecordDesign() override;

@@ -18,11 +18,43 @@ TFormMain* FormMain = nullptr;
 
 bool TFormMain::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == this && isActiveWindow() &&
-        PageControl->currentWidget() == TabSheetEnigma)
-        return TypeOnComputerKeyboard(*static_cast<QKeyEvent*>(event));
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::MouseButtonPress) &&
+        watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this) {
+        // A click is the person choosing where to go next.
+        if (type == QEvent::MouseButtonPress)
+            TypingOnMachine = false;
+        else if (BlankWhileTyping(*static_cast<QKeyEvent*>(event)))
+            return true;
+        else if (type == QEvent::KeyPress && isActiveWindow() && PageControl->currentWidget() == TabSheetEnigma)
+            return TypeOnComputerKeyboard(*static_cast<QKeyEvent*>(event));
+    }
     return tk::TForm::eventFilter(watched, event);
+}
+
+bool TFormMain::BlankWhileTyping(const QKeyEvent& event)
+{
+    // The machine has no blank key: a student who types "welt ab" means two
+    // words, not a press of whatever control the focus was left on. Only a
+    // move of the focus by the keys that move it (or a click) makes Space
+    // and Enter press the focused control again.
+    switch (event.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (event.type() == QEvent::KeyPress)
+            TypingOnMachine = false;
+        return false;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return TypingOnMachine && PageControl->currentWidget() == TabSheetEnigma;
+    default:
+        return false;
+    }
 }
 
 void TFormMain::closeEvent(QCloseEvent* event)
@@ -102,6 +134,7 @@ bool TFormMain::TypeOnComputerKeyboard(const QKeyEvent& event)
     // A held key types one letter, however long it is held.
     if (event.isAutoRepeat())
         return true;
+    TypingOnMachine = true;
     const int tag = key - Qt::Key_A + 1;
     for (tk::TSpeedButton* button : KeyboardButtons) {
         if (button->Tag != tag)
@@ -140,7 +173,8 @@ void TFormMain::PressKey(char Letter)
     LastLamp = out;
     DrawSignalPath();
     DescribeSignalPath(Letter, out);
-    Announcer->Say(tr("Lampe %1").arg(QChar::fromLatin1(out)));
+    // Told with the other lamps of letters typed in a row: "Lampen P X S".
+    Announcer->SayInSeries(QString(QChar::fromLatin1(out)), tr("Lampe %1"), tr("Lampen %1"), tr("… (gekürzt)"));
 }
 
 void TFormMain::DrawLamp(char Letter, bool Lit)

@@ -25,7 +25,8 @@
 // its tool tip; the speed buttons show it and trigger it, and a page's
 // commands belong to the page, whose keys work only while it shows. Each
 // result is told to screen readers through the announcer, without moving
-// the person's focus.
+// the person's focus, once the keys pause. A blank or Enter typed after a
+// letter on the rotor page is part of the typing, not a command.
 //
 // The Rivest page: the key button replaces the Rivest engine with a new one
 // and shows its key; the encode and decode buttons hand the text fields to
@@ -144,6 +145,10 @@ public:
     char LastLamp = 0;
     // The next key press begins a message (no step before it).
     bool NewMessage = false;
+    // A letter was typed on the computer keyboard and the focus has not
+    // been moved since: Space and Enter are part of the typing, not a press
+    // of the focused control.
+    bool TypingOnMachine = false;
     // Every block of the last encoding and decoding, for the window "Alle
     // Blöcke".
     BlockRecord Bloecke;
@@ -178,7 +183,10 @@ protected:
     // the on-screen keys. A filter on the application rather than actions:
     // a letter types with or without Shift and Caps Lock, once however long
     // it is held, and before whichever control of the page has the focus
-    // (a table's own search by letters, a field's keys) would take it.
+    // (a table's own search by letters, a field's keys) would take it. The
+    // same filter holds back Space and Enter typed after a letter, which an
+    // action could not: they are no command, and what they would press is
+    // whichever control has the focus.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -202,6 +210,9 @@ private:
     // if it is one of the letters A to Z without Ctrl, Alt, AltGr or Meta;
     // returns whether the event was such a letter.
     bool TypeOnComputerKeyboard(const QKeyEvent& event);
+    // Whether a key press or release is a blank or Enter typed after a
+    // letter on the rotor page, which presses nothing.
+    bool BlankWhileTyping(const QKeyEvent& event);
 };
 
 // The program's main window, created first at start.

@@ -4,6 +4,7 @@
 #include "ProgramInfo.h"
 
 #include <QPixmap>
+#include <QStringList>
 
 TAboutBox* AboutBox = nullptr;
 
@@ -74,6 +75,18 @@ TAboutBox::TAboutBox(const QString& website, const QString& mail) : tk::TForm(Po
                                                                                      : program_info::kAuthor);
     Copyright = PanelLabel(Panel1, QStringLiteral("Copyright"), QRect(8, 88, 263, 39), author, author);
     Copyright->setWordWrap(true);
+    // What the box is there to tell, in the order it stands in the box,
+    // heard as soon as it opens: a screen reader reads a dialog's
+    // description with its title, where the labels alone would be read only
+    // by reviewing the screen.
+    ToldAsDialog = true;
+    setAccessibleDescription(QStringList{ProgramTitle(), version, author}.join(QStringLiteral(", ")));
+    // A screen reader also reads out a dialog's labels that label nothing,
+    // those of three words or more: the title and the author again, without
+    // the version. As the box's own labels, they are heard once, through
+    // its description.
+    for (QLabel* line : {ProductName, Version, Copyright})
+        line->setBuddy(this);
 
     ButtonWebseite = LinkButton(Panel1, QStringLiteral("ButtonWebseite"), QRect(40, 136, 97, 25),
                                 website);

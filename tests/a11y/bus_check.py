@@ -80,6 +80,9 @@ ENGLISH = {
     "Erläuterung": "Explanation",
     "Anfangskonstellation der Walzen festlegen": "Set the start position of the rotors",
     "Lampe %1": "Lamp %1",
+    "Lampen %1": "Lamps %1",
+    "Info": "About",
+    "Version %1": "Version %1",
     "Ausgangsstellung %1, neue Nachricht": "Start position %1, new message",
     "Schlüssel: p %1, q %2, t %3, s %4, m %5": "Key pair: p %1, q %2, t %3, s %4, m %5",
     "Codierte Nachricht: %1": "Encrypted message: %1",
@@ -675,15 +678,20 @@ def focus_order(listener):
         walk(listener, "Tab", back[-2::-1] + cycle[:1], "Tab forward again to the tab bar")
 
 
+# The program tells its results once no key has been pressed for this
+# long (seconds), all of them in one notification.
+PAUSE = 0.6
+
+
 def announce(listener, keys, done, expected, title, keeps_focus=True):
     """Presses keys (xdotool's arguments, one call each), waits until done()
     shows the program has acted, and checks that it showed exactly one
     notification, with the expected text (or what expected() returns, read
     then), and that the focus stayed where it was.
 
-    The program tells a result after it has shown it, and answers the bus
-    in order: once done() holds and the program has answered once more,
-    every notification of the keys is here, so none is waited for."""
+    The program tells the results after a pause without a key press: once
+    the first notification is here, a while longer than the pause shows
+    that no second one follows."""
     said = len(listener.said)
     raw = len(listener.focused)
     holder = listener.focus_now()
@@ -692,6 +700,12 @@ def announce(listener, keys, done, expected, title, keeps_focus=True):
     if not wait_for(done, EVENT_TIMEOUT):
         raise Lost("%s: the program showed no result of the key(s) on the bus" % title)
     listener.settle()
+    # Nothing before the pause is over: the result waits for it.
+    early = listener.said[said:]
+    if wait_for(lambda: len(listener.said) > said, EVENT_TIMEOUT):
+        time.sleep(2 * PAUSE)
+    listener.settle()
+    check(not early, "%s: %r was told before the pause without keys" % (title, early))
     text = expected() if callable(expected) else expected
     heard = listener.said[said:]
     say("  %-10s told %s" % (title, ", ".join(repr(h) for h in heard) or "nothing"))
@@ -721,6 +735,10 @@ class Fields:
 def spoken_results(listener, pages, x_window):
     """Each result by keys alone, told once as a notification."""
     enigma, rivest = Fields(pages["Enigma ohne Steckbrett"]), Fields(pages["Rivest-Schema"])
+    # What the steps before brought is told once the keys pause: here, so
+    # that it does not join the first result below.
+    time.sleep(2 * PAUSE)
+    listener.settle()
     say()
     say("Typing %s on the rotor page, one key at a time:" % TYPED)
     # The lamp field is empty since the new message.
@@ -731,6 +749,36 @@ def spoken_results(listener, pages, x_window):
     start = enigma("Walzenausgangsstellung der aktuellen Nachricht")
     check(len(start) == 3 and start.isalpha() and start.isupper(),
           "the start position reads %r, not three capitals" % start)
+    announce(listener, [("key", "alt+a")], lambda: enigma("Zu codierende Nachricht") == "",
+             tr("Ausgangsstellung %1, neue Nachricht", start), "Alt+A")
+
+    # Typed as quickly as a typist does (ten letters a second), the lamps
+    # are told together once the typing stops, one notification, each
+    # letter spoken as a letter.
+    say()
+    say("Typing %s again at ten letters a second:" % TYPED)
+    announce(listener, [("type", "--delay", "100", TYPED)], lambda: len(enigma("Kodierte Nachricht")) == 5,
+             tr("Lampen %1", " ".join(CODED)), TYPED)
+    # A blank typed after a letter presses nothing, not even the button the
+    # focus is on (which would open the dialog for a new start position).
+    new_position = PAGE_STOPS["Enigma ohne Steckbrett"][0]
+    if not walk(listener, "Tab", [new_position], "Tab to the button %r" % tr(new_position[0])):
+        raise Lost("Tab did not come to the button %r" % tr(new_position[0]))
+    typed = enigma("Zu codierende Nachricht")
+    said = len(listener.said)
+    holder = listener.focus_now()
+    stops = len(listener.stops())
+    xdotool("type", "--delay", "100", "H H")
+    check(wait_for(lambda: enigma("Zu codierende Nachricht") == typed + "HH", EVENT_TIMEOUT),
+          "'H H' typed after %s gave %r" % (TYPED, enigma("Zu codierende Nachricht")))
+    wait_for(lambda: len(listener.said) > said, EVENT_TIMEOUT)
+    time.sleep(2 * PAUSE)
+    listener.settle()
+    say("  typed      'H H', told %s" % (", ".join(repr(h) for h in listener.said[said:]) or "nothing"))
+    check(len(listener.said[said:]) == 1 and listener.said[-1].startswith(tr("Lampen %1", "")),
+          "'H H' told %r, expected the two lamps in one notification" % listener.said[said:])
+    check(len(listener.stops()) == stops,
+          "the blank moved the focus from %r to %r" % (holder, listener.stops()[stops:]))
     announce(listener, [("key", "alt+a")], lambda: enigma("Zu codierende Nachricht") == "",
              tr("Ausgangsstellung %1, neue Nachricht", start), "Alt+A")
 
@@ -887,9 +935,80 @@ def all_blocks(listener, pages, x_window):
     say("  Escape     focus back on %r" % listener.focus_now())
 
 
+def descendants(acc, role):
+    """Every descendant of this role, in the order of the tree."""
+    found = []
+    for child in acc:
+        if child is None:
+            continue
+        if child.getRole() == role:
+            found.append(child)
+        found.extend(descendants(child, role))
+    return found
+
+
+def said_once(listener, pages, x_window):
+    """A button whose name says what it does is described by its key alone,
+    and the about box is a dialog described by what it shows: program,
+    version, author, which a screen reader reads as the dialog opens."""
+    say()
+    say("Each thing said once:")
+    for name, key in (("Neue Walzenstellung/ Neue Nachricht", "Alt+N"), ("Hinweise", "F1")):
+        button = find_button(pages, name)
+        if button is None:
+            check(False, "no button %r" % tr(name))
+            continue
+        say("  button     %r described as %r" % (button.name, button.description))
+        check(button.description == key, "the button %r is described as %r, not by its key %r"
+              % (button.name, button.description, key))
+    about = find_button(pages, "Autor")
+    if about is None:
+        raise Lost("no button %r" % tr("Autor"))
+    holder = listener.focus_now()
+    about.queryAction().doAction(0)
+    app = pages["Enigma ohne Steckbrett"].getApplication()
+    box = []
+
+    def shown():
+        box[:] = [w for w in app if w is not None and w.name == tr("Info")
+                  and w.getState().contains(pyatspi.STATE_SHOWING)]
+        return bool(box)
+
+    if not wait_for(shown, EVENT_TIMEOUT):
+        raise Lost("pressing %r showed no window %r" % (tr("Autor"), tr("Info")))
+    window = box[0]
+    labels = [label.name for label in descendants(window, pyatspi.ROLE_LABEL) if label.name]
+    shows = ", ".join(labels[:3])
+    say("  window     %r (%s) described as %r" % (window.name, window.getRoleName(), window.description))
+    say("  labels     %s" % " | ".join(labels))
+    check(window.getRole() == pyatspi.ROLE_DIALOG, "the about box is a %s, not a dialog" % window.getRoleName())
+    check(labels[:2] == [tr("Enigma und Rivest-Schema"), labels[1]] and labels[1].startswith(tr("Version %1", "")),
+          "the about box's labels read %r, expected the program and its version first" % labels)
+    check(window.description == shows, "the about box is described as %r, not as what it shows, %r"
+          % (window.description, shows))
+    # Labels that label nothing a screen reader reads out besides the
+    # description: the box's lines label the box.
+    loose = [label.name for label in descendants(window, pyatspi.ROLE_LABEL)
+             if label.name in labels[:3] and not label.getRelationSet()]
+    check(not loose, "the about box's lines %r label nothing, so a screen reader reads them twice" % loose)
+    xdotool("key", "Escape")
+    check(wait_for(lambda: not window.getState().contains(pyatspi.STATE_SHOWING), EVENT_TIMEOUT),
+          "Escape did not close the about box")
+    xdotool("windowfocus", "--sync", x_window)
+    wait_for(lambda: listener.focus_now().stop == holder.stop, EVENT_TIMEOUT)
+
+
+def find_button(pages, name):
+    """A button of the main window, the toolbar's included, by its name."""
+    window = pages["Enigma ohne Steckbrett"]
+    while window.parent is not None and window.getRole() not in (pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW):
+        window = window.parent
+    return find(window, tr(name), BUTTON)
+
+
 def by_keys_alone(listener, pages, x_window):
     for part in (lambda: focus_order(listener), lambda: spoken_results(listener, pages, x_window),
-                 lambda: all_blocks(listener, pages, x_window)):
+                 lambda: all_blocks(listener, pages, x_window), lambda: said_once(listener, pages, x_window)):
         try:
             part()
         except Lost as lost:

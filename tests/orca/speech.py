@@ -15,6 +15,10 @@ move of what it follows as "ORCA: Changing locusOfFocus from A to B".
                              something REGEX finds (key echoes do not count)
     speech.py --moved        exit status 0 if the focus moved
     speech.py --check REGEX  exit status 0 if REGEX is a regular expression
+    speech.py --cut REGEX    for each utterance REGEX finds, the seconds
+                             from it to Orca's next "Interrupting
+                             presentation", which cuts it short if it
+                             comes before the utterance is spoken out
 """
 import re
 import sys
@@ -74,6 +78,34 @@ def finish(record):
     return text.strip()
 
 
+INTERRUPTING = "DEFAULT: Interrupting presentation"
+
+
+def cut(lines, pattern):
+    """Prints, for each utterance that pattern finds, the time from it to
+    the next interruption Orca logs (or that none came)."""
+    said = None  # (time, text) of the last utterance found, not yet cut
+    for line in lines:
+        stamp = STAMP.match(line)
+        if not stamp:
+            continue
+        h, m, rest = line[:stamp.end() - 3].split(":")
+        seconds = int(h) * 3600 + int(m) * 60 + float(rest)
+        if INTERRUPTING in line and said is not None:
+            print("%6.2f s  %s" % (seconds - said[0], said[1]))
+            said = None
+            continue
+        at = line.find(MARK)
+        if at >= 0:
+            text = finish(line[at + len(MARK):])
+            if pattern.search(text):
+                if said is not None:
+                    print("  none    %s (another came first)" % said[1])
+                said = (seconds, text)
+    if said is not None:
+        print("  none    %s" % said[1])
+
+
 def compiled(pattern):
     try:
         return re.compile(pattern)
@@ -116,6 +148,9 @@ def main():
         pattern = compiled(args[1])
         found = any(kind == "say" and not echo and pattern.search(what) for kind, what, echo in read_log())
         sys.exit(0 if found else 1)
+    elif len(args) == 2 and args[0] == "--cut":
+        pattern = compiled(args[1])
+        cut(sys.stdin.buffer.read().decode("utf-8", "replace").splitlines(), pattern)
     elif args == ["--moved"]:
         sys.exit(0 if any(kind == "focus" for kind, _, _ in read_log()) else 1)
     else:

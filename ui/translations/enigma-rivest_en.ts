@@ -384,6 +384,10 @@
         <source>Vorige Seite</source>
         <translation>Previous page</translation>
     </message>
+    <message>
+        <source>Lampen %1</source>
+        <translation>Lamps %1</translation>
+    </message>
 </context>
 <context>
     <name>THinweise</name>
