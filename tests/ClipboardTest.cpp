@@ -576,7 +576,9 @@ private slots:
     // pastes. Under X the receiver is another process.
     void twoRunsExchangeAMessage()
     {
-        const QString plain = QStringLiteral("TREFFENMORGENUMACHTAMBAHNHOF");
+        // The example of the README (tests/reference/model.py: the message
+        // typed from QWE).
+        const QString plain = QStringLiteral("TREFFENMORGENUMACHT");
         const QString position = QStringLiteral("QWE");
         {
             auto sender = ShownMainWindow();
@@ -585,8 +587,7 @@ private slots:
             QVERIFY(TabTo(sender.get(), sender->EditLampen));
             OpenContextMenu(sender.get(), QStringLiteral("In Fünfergruppen kopieren"));
             const QString sent = QGuiApplication::clipboard()->text();
-            QCOMPARE(sent.size(), plain.size() + (plain.size() - 1) / 5);
-            QVERIFY(sent != plain);
+            QCOMPARE(sent, QStringLiteral("IQAQT SCBWM TJCZH FBOV"));
             if (QGuiApplication::platformName() == QLatin1String("xcb")) {
                 // The sender keeps its window and serves the clipboard while
                 // the receiver reads it.
