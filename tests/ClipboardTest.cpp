@@ -270,6 +270,8 @@ private slots:
         QGuiApplication::clipboard()->setText(pasted);
         Paste(form.get());
         ExpectSame(Look(form.get()), typed);
+        if (QTest::currentTestFailed())
+            return;
         // One result for the paste, however many letters it typed.
         QCOMPARE(form->Announcer->SaidCount(), said + 1);
         // The message typed from the start position is what the model codes.
@@ -325,6 +327,8 @@ private slots:
         Paste(form.get());
         QCOMPARE(dialogs.messagesSeen, QStringList{message});
         ExpectSame(Look(form.get()), before);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(form->Announcer->SaidCount(), said);
         // The next key goes on from where the message stood.
         KeyIntoWindow(form.get(), Qt::Key_L);
