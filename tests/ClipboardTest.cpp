@@ -181,9 +181,15 @@ MenuSeen OpenContextMenu(QWidget* window, const QString& choose = QString())
     const QPoint at = focus ? focus->mapTo(window->window(), focus->rect().center()) : QPoint(5, 5);
     QContextMenuEvent event(QContextMenuEvent::Keyboard, at, window->window()->mapToGlobal(at));
     QApplication::sendEvent(window->window()->windowHandle(), &event);
-    QTest::qWait(0);
     if (!answered)
         seen << QStringLiteral("(no menu)");
+    // The window becomes the active one again, and the control its focus,
+    // only when the window system says so, a moment after the menu closed.
+    if (!QTest::qWaitFor([&] {
+            return !QApplication::activePopupWidget() && QApplication::activeWindow() == window->window() &&
+                   QApplication::focusWidget() == focus;
+        }))
+        seen << QStringLiteral("(the focus did not come back)");
     return seen;
 }
 
@@ -371,6 +377,13 @@ private slots:
             w->installEventFilter(&counter);
         QGuiApplication::clipboard()->setText(letters);
         Paste(form.get());
+        // Painted at all, then given the time for a second paint.
+        QVERIFY(QTest::qWaitFor([&] {
+            for (QWidget* w : watched)
+                if (counter.paints.value(w) == 0)
+                    return false;
+            return true;
+        }));
         QTest::qWait(50);
         for (QWidget* w : watched)
             QVERIFY2(counter.paints.value(w) == 1,

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 TFormMain* FormMain = nullptr;
