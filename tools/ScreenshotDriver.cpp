@@ -119,6 +119,8 @@ int main(int argc, char* argv[])
         // The coded field's context menu, opened by the menu key, with the
         // entry that copies the code in groups of five chosen: photographed
         // with the window while it is open, then closed.
+        // The README's example: the message typed from QWE.
+        FormMain->StartMessage(QStringLiteral("QWE"));
         for (QChar c : QStringLiteral("TREFFENMORGENUMACHT"))
             Click(FormMain, ("SpeedButton" + QString(c)).toLatin1().constData());
         FormMain->activateWindow();
