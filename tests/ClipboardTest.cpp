@@ -157,7 +157,10 @@ MenuSeen OpenContextMenu(QWidget* window, const QString& choose = QString())
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu || answered)
+        // Answered once the window system has made the menu the window with
+        // the focus: told so only after the menu closed, it would take the
+        // focus from the main window again.
+        if (!menu || answered || QGuiApplication::focusWindow() != menu->windowHandle())
             return;
         answered = true;
         for (QAction* a : menu->actions())
