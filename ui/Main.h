@@ -17,6 +17,9 @@
 // and draws the signal path from the six display rows. StartMessage begins a
 // new message at a start position, either typed into a dialog or the one of
 // the current message, which is how a coded text is typed back to plain.
+// A received code is pasted rather than typed: Ctrl+V (ActionEintippen)
+// types the clipboard's letters one after another as the keyboard would,
+// and shows the end once; a coded text is copied out in groups of five.
 //
 // Every task works by keys alone: a Tab order through the toolbar, the tab
 // bar and the page; the arrow keys inside the keyboard and the rotor
@@ -38,6 +41,7 @@
 #include "Announcer.h"
 #include "Toolkit.h"
 
+#include <QAction>
 #include <QCoreApplication>
 
 #include <QFrame>
@@ -48,6 +52,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 class TFormMain : public tk::TForm {
     // Its texts are translated in a context of its own: the class has no
@@ -115,6 +120,15 @@ public:
     QLabel* LabelReflektor;
     tk::TImage* ImageReflektor;
 
+    // Types the clipboard's letters on the machine: Ctrl+V anywhere in the
+    // window while the rotor page shows, and the context menus of the page
+    // and its three message fields.
+    QAction* ActionEintippen;
+    // Copy the coded text of EditLampen, of EditLampenKopie, in groups of
+    // five letters (their context menus).
+    QAction* ActionFuenfergruppenLampen;
+    QAction* ActionFuenfergruppenLampenKopie;
+
     // Speaks each result to a screen reader: the lamp, a new message, the
     // key, the code and the decoded text.
     tk::TAnnouncer* Announcer;
@@ -146,10 +160,16 @@ public:
     void SpeedButtonNeuClick();
     void SpeedButtonAusgangsKonstellationClick();
     void SpeedButtonTastaturClick(tk::TSpeedButton* Sender);
+    void ActionEintippenExecute();
+    void ActionFuenfergruppenExecute(tk::TTextField* Field);
 
     void ShowRotor(std::uint8_t RotorNumber);
     void DrawLamp(char Letter, bool Lit);
     void PressKey(char Letter);
+    // Types the capitals one after another, each exactly as PressKey types
+    // it, but shows only the end: the tables, lamp, path and fields as the
+    // last letter leaves them, and one result for all of them.
+    void TypeLetters(const std::string& Letters);
     void ClearImage(tk::TImage* Image);
     void DrawSignalPath();
     void StartMessage(const QString& Position);
@@ -176,6 +196,8 @@ private:
     // The Tab order of the toolbar, the tab bar and both pages, and the keys
     // for the commands.
     void CreateKeys();
+    // The clipboard's commands of the rotor page and their menu entries.
+    void CreateClipboardActions();
     // Shows the other page (one step forward or back) and puts the focus on
     // the tab bar, which names the page to a screen reader.
     void TurnPage(int step);

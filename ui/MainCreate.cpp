@@ -96,6 +96,7 @@ TFormMain::TFormMain() : tk::TForm(Position::Designed, QPoint(114, 229))
     PageControl->setCurrentWidget(TabSheetEnigma);
     Announcer = new tk::TAnnouncer(Client());
     CreateKeys();
+    CreateClipboardActions();
 
     FormCreate();
     // Sees key presses before the focused control does, so that a letter
@@ -346,6 +347,36 @@ void TFormMain::CreateKeys()
     };
     connect(PageControl, &QTabWidget::currentChanged, this, enableForPage);
     enableForPage();
+}
+
+void TFormMain::CreateClipboardActions()
+{
+    // The action belongs to the rotor page: a window shortcut of a hidden
+    // page does not fire, so Ctrl+V types on the machine wherever the focus
+    // is in the window while the page shows (the toolbar and the tab bar
+    // too), and on the Rivest page it is the message field's own paste.
+    ActionEintippen = new QAction(tr("Eintippen aus der Zwischenablage"), TabSheetEnigma);
+    ActionEintippen->setObjectName(QStringLiteral("ActionEintippen"));
+    ActionEintippen->setShortcuts(QKeySequence::Paste);
+    ActionEintippen->setShortcutContext(Qt::WindowShortcut);
+    connect(ActionEintippen, &QAction::triggered, this, [this] { ActionEintippenExecute(); });
+    TabSheetEnigma->addAction(ActionEintippen);
+    // A right click on the page, its keys, tables or lamp field (or the
+    // menu key while one of them has the focus) offers it too.
+    TabSheetEnigma->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    const auto groupsOfFive = [this](tk::TTextField* field) {
+        auto* action = new QAction(tr("In Fünfergruppen kopieren"), field);
+        action->setObjectName(QStringLiteral("ActionFuenfergruppen"));
+        connect(action, &QAction::triggered, this, [this, field] { ActionFuenfergruppenExecute(field); });
+        field->addAction(action);
+        field->OnContextPopup = [action, field] { action->setEnabled(!field->text().isEmpty()); };
+        return action;
+    };
+    ActionFuenfergruppenLampen = groupsOfFive(EditLampen);
+    ActionFuenfergruppenLampenKopie = groupsOfFive(EditLampenKopie);
+    for (tk::TTextField* field : {EditTastatur, EditLampen, EditLampenKopie})
+        field->addAction(ActionEintippen);
 }
 
 void TFormMain::TurnPage(int step)
