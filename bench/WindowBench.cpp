@@ -4,6 +4,8 @@
 //     letters of the message already typed (both message fields then hold
 //     that many), clicked on the screen or typed on the computer keyboard;
 //   - Home and End in a message field of 10^5 letters;
+//   - Ctrl+V on the Enigma page with 10^3 to 10^6 letters in the clipboard,
+//     typed as a new message;
 //   - the Rivest page's encode and decode buttons, with a key made by its key
 //     button and a message of 10^3, 10^4 and 10^5 characters;
 //   - the window "Alle Blöcke" after encoding 10^5 characters (about 5·10^4
@@ -201,6 +203,67 @@ void KeyPressSizes(benchmark::internal::Benchmark* b)
 BENCHMARK(BM_KeyPress<Finish::Click>)->Name("KeyPress/click")->Apply(KeyPressSizes);
 BENCHMARK(BM_KeyPress<Finish::Repaint>)->Name("KeyPress/click+repaint")->Apply(KeyPressSizes);
 BENCHMARK(BM_KeyTyped)->Name("KeyPress/typed+repaint")->Apply(KeyPressSizes);
+
+// Ctrl+V on the rotor page with `letters` letters in the clipboard, in
+// groups of five as a partner sends them (a million without the blanks,
+// which would take the text over the million characters a paste takes),
+// typed as a new message, with the
+// window's repaint. The counter "paints" is how often the most painted of the
+// controls the paste changes was painted in one paste: once, at the end.
+void BM_Paste(benchmark::State& state)
+{
+    const int letters = static_cast<int>(state.range(0));
+    g_form->PageControl->setCurrentWidget(g_form->TabSheetEnigma);
+    g_form->activateWindow();
+    if (!QTest::qWaitForWindowActive(g_form))
+        state.SkipWithError("the main window is not active");
+    QString text;
+    for (int n = 0; n < letters; ++n) {
+        if (n > 0 && n % 5 == 0 && letters < 1'000'000)
+            text += QLatin1Char(' ');
+        text += QChar(char16_t(u'A' + n * 7 % 26));
+    }
+    QApplication::clipboard()->setText(text);
+    struct PaintCounter : QObject {
+        std::map<QObject*, int> paints;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                ++paints[o];
+            return false;
+        }
+    } counter;
+    QWidget* watched[] = {g_form->EditTastatur, g_form->EditLampen, g_form->DrawGridLampen,
+                          g_form->StringGridWalze1->viewport(), g_form->ImageWalze1};
+    for (QWidget* w : watched)
+        w->installEventFilter(&counter);
+    std::vector<double> seconds;
+    int mostPaints = 0;
+    for (auto _ : state) {
+        QTest::mouseClick(g_form->SpeedButtonAusgangsKonstellation, Qt::LeftButton);
+        Settle();
+        counter.paints.clear();
+        const auto start = std::chrono::steady_clock::now();
+        QTest::keyClick(g_form, Qt::Key_V, Qt::ControlModifier);
+        Settle();
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(s);
+        seconds.push_back(s);
+        for (const auto& [widget, paints] : counter.paints)
+            mostPaints = std::max(mostPaints, paints);
+    }
+    for (QWidget* w : watched)
+        w->removeEventFilter(&counter);
+    if (g_form->EditLampen->text().size() != letters)
+        state.SkipWithError("the paste did not type every letter");
+    state.counters["paints"] = mostPaints;
+    ReportMedian(state, seconds);
+    QTest::mouseClick(g_form->SpeedButtonAusgangsKonstellation, Qt::LeftButton);
+    QTest::mouseClick(g_form->SpeedButtonAusgangsKonstellation, Qt::LeftButton);
+    Settle();
+}
+BENCHMARK(BM_Paste)->Name("Paste/ctrl-v+repaint")->ArgName("letters")->Arg(1'000)->Arg(10'000)->Arg(100'000)
+    ->Arg(1'000'000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Home, then End, in a message field of `letters` letters, each with the
 // field's repaint: the view jumps from one end of the text to the other.

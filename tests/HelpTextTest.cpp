@@ -120,6 +120,10 @@ const char* const kWhyCompositeIsCertain =
     "a number the Rabin test calls composite is composite for certain; only \"prime\" may be wrong";
 const char* const kWhyTwoDigits =
     "Bob can cut a block back into letters only because every code has two digits";
+const char* const kWhyStartPosition =
+    "the receiver decodes only from the sender's start position, so the sender has to tell it";
+const char* const kWhyGroupsOfFive = "the code is sent in groups of five, and the program copies it so";
+const char* const kWhyPaste = "the receiver pastes the code with Ctrl+V, the entry the menu names";
 const char* const kFactoringRecord = "the largest RSA number factored so far (RSA-250, February 2020)";
 const char* const kSizeOfModulus = "the modulus size the BSI recommends (TR-02102-1) for use from 2024 on";
 const char* const kBlockCut = "how the program cuts a text into blocks and which codes have three digits";
@@ -127,7 +131,7 @@ const char* const kBlockCut = "how the program cuts a text into blocks and which
 const Language kGerman{
     "German",
     HELP_TEXT_FILE_DE,
-    66,
+    76,
     "Hinweise zur Enigma:",
     "Hinweise zum Rivest",
     "Walzen auf die Ausgangskonstellation der letzten Nachricht zurücksetzen",
@@ -138,6 +142,10 @@ const Language kGerman{
         {"Berechnen kann t aber nur, wer p und q kennt", kWhyTIsTheSecret},
         {"ASCII-Code; diese Codetabelle darf jeder kennen", kWhyPublicCodes},
         {"Folgen zweistelliger ASCII-Codes", kWhyTwoDigits},
+        {"Absender nennt dem Empfänger die Ausgangsstellung", kWhyStartPosition},
+        {"Empfänger stellt[^.]* dieselbe Ausgangsstellung ein", kWhyStartPosition},
+        {"in Fünfergruppen[^.]*„In Fünfergruppen kopieren“", kWhyGroupsOfFive},
+        {"mit Strg\\+V ein \\(„Eintippen aus der Zwischenablage“\\)", kWhyPaste},
     },
     {
         {kFactoringRecord, "RSA-250, hat 250 Dezimalstellen (829 Bit; Februar 2020)"},
@@ -149,7 +157,7 @@ const Language kGerman{
 const Language kEnglish{
     "English",
     HELP_TEXT_FILE_EN,
-    64,
+    73,
     "Notes on the Enigma:",
     "Notes on the Rivest scheme",
     "Reset the rotors to the start position of the last message",
@@ -160,6 +168,10 @@ const Language kEnglish{
         {"only someone who knows p and q can work out t", kWhyTIsTheSecret},
         {"ASCII code; anyone may know this table", kWhyPublicCodes},
         {"sequences of two-digit ASCII codes", kWhyTwoDigits},
+        {"sender tells the receiver the start position", kWhyStartPosition},
+        {"receiver sets the same start position", kWhyStartPosition},
+        {"in groups of five[^.]*“Copy in groups of five”", kWhyGroupsOfFive},
+        {"with Ctrl\\+V \\(“Type from the clipboard”\\)", kWhyPaste},
     },
     {
         {kFactoringRecord, "RSA-250, has 250 decimal digits (829 bits; February 2020)"},

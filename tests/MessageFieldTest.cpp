@@ -366,7 +366,10 @@ private slots:
         });
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), field->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(field, &event);
-        QCOMPARE(offered, (QStringList{"Kopieren", "Alles auswählen"}));
+        // The field's own two entries first; after a separator, what the
+        // window added (the clipboard's commands of the rotor page).
+        QCOMPARE(offered, (QStringList{"Kopieren", "Alles auswählen", "", "In Fünfergruppen kopieren",
+                                       "Eintippen aus der Zwischenablage"}));
         QCOMPARE(enabled, offered);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("XS"));
 

@@ -1,6 +1,6 @@
 // Drives the real windows into a scene and photographs the X screen, for the
 // pictures in docs/ (run by scripts/screenshots on a virtual X screen).
-//   ScreenshotDriver enigma|long|zoom-200|rivest|all-blocks|help|about|start-dialog OUTPUT.png
+//   ScreenshotDriver enigma|long|groups|zoom-200|rivest|all-blocks|help|about|start-dialog OUTPUT.png
 // The scene "tour" instead works both pages, shows and closes the help window
 // and the about box, and ends through the exit button (scripts/strace-check).
 #include "AlleBloecke.h"
@@ -11,7 +11,9 @@
 #include "UnitAbout.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
 #include <QWindow>
 #include <QTest>
@@ -36,7 +38,7 @@ void Click(QWidget* root, const char* name)
 int main(int argc, char* argv[])
 {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: ScreenshotDriver enigma|long|zoom-200|rivest|all-blocks|help|about|start-dialog OUTPUT.png\n");
+        std::fprintf(stderr, "usage: ScreenshotDriver enigma|long|groups|zoom-200|rivest|all-blocks|help|about|start-dialog OUTPUT.png\n");
         return 2;
     }
     QApplication app(argc, argv);
@@ -113,6 +115,41 @@ int main(int argc, char* argv[])
     } else if (scene == QLatin1String("about")) {
         Click(FormMain, "SpeedButtonInfo");
         (void)QTest::qWaitForWindowExposed(AboutBox);
+    } else if (scene == QLatin1String("groups")) {
+        // The coded field's context menu, opened by the menu key, with the
+        // entry that copies the code in groups of five chosen: photographed
+        // with the window while it is open, then closed.
+        // The README's example: the message typed from QWE.
+        FormMain->StartMessage(QStringLiteral("QWE"));
+        for (QChar c : QStringLiteral("TREFFENMORGENUMACHT"))
+            Click(FormMain, ("SpeedButton" + QString(c)).toLatin1().constData());
+        FormMain->activateWindow();
+        (void)QTest::qWaitForWindowActive(FormMain);
+        tk::TTextField* field = FormMain->EditLampen;
+        field->setFocus();
+        const QString output = QString::fromLocal8Bit(argv[2]);
+        int result = 1;
+        QTimer::singleShot(800, [&result, output] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* action : menu->actions())
+                if (action->objectName() == QLatin1String("ActionFuenfergruppen"))
+                    menu->setActiveAction(action);
+            QTest::qWait(300);
+            const QRect window = FormMain->geometry().marginsAdded(FormMain->windowHandle()->frameMargins());
+            const QRect r = window.united(menu->geometry());
+            result = QProcess::execute(
+                QStringLiteral("/usr/bin/import"),
+                {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-crop"),
+                 QStringLiteral("%1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y()),
+                 QStringLiteral("+repage"), output});
+            menu->close();
+        });
+        const QPoint at = field->mapTo(FormMain, QPoint(field->width() / 3, field->height() / 2));
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, at, FormMain->mapToGlobal(at));
+        QApplication::sendEvent(FormMain->windowHandle(), &event);
+        return result;
     } else if (scene == QLatin1String("start-dialog")) {
         // The start-position dialog is modal: it is photographed while it
         // waits for its answer, then dismissed.

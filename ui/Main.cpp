@@ -1,6 +1,7 @@
 #include "Main.h"
 
 #include "AlleBloecke.h"
+#include "ClipboardLetters.h"
 #include "Hilfe.h"
 #include "UnitAbout.h"
 #include "UnitEnigma.h"
@@ -8,10 +9,12 @@
 #include "Windows1252.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 TFormMain* FormMain = nullptr;
@@ -175,6 +178,99 @@ void TFormMain::PressKey(char Letter)
     DescribeSignalPath(Letter, out);
     // Told with the other lamps of letters typed in a row: "Lampen P X S".
     Announcer->SayInSeries(QString(QChar::fromLatin1(out)), tr("Lampe %1"), tr("Lampen %1"), tr("… (gekürzt)"));
+}
+
+void TFormMain::ActionEintippenExecute()
+{
+    const PastedLetters pasted = ReadPastedLetters(QGuiApplication::clipboard()->text());
+    switch (pasted.verdict) {
+    case PastedLetters::Verdict::Letters:
+        TypeLetters(pasted.letters);
+        return;
+    case PastedLetters::Verdict::NoLetters:
+        tk::MessageDlg(tr("Die Zwischenablage enthält keine Buchstaben."), tk::TMsgDlgType::Information);
+        return;
+    case PastedLetters::Verdict::TooLong:
+        tk::MessageDlg(tr("Die Zwischenablage enthält %1 Zeichen; eingetippt werden höchstens %2: nichts wurde "
+                          "eingetippt.")
+                           .arg(pasted.length)
+                           .arg(kMaxPastedCharacters),
+                       tk::TMsgDlgType::Error);
+        return;
+    case PastedLetters::Verdict::NotALetter: {
+        // A character that shows nothing by itself (a control character, a
+        // lone accent) is named by its code.
+        const char32_t c = pasted.badCharacter;
+        const QString shown = QString::fromUcs4(&c, 1);
+        const bool visible = QChar::isPrint(c) && !QChar::isMark(c);
+        const QString place = QString::number(pasted.badPlace);
+        tk::MessageDlg(visible ? tr("Das %1. Zeichen, ‚%2‘, ist kein Buchstabe von A bis Z: nichts wurde eingetippt.")
+                                     .arg(place, shown)
+                               : tr("Das %1. Zeichen, U+%2, ist kein Buchstabe von A bis Z: nichts wurde eingetippt.")
+                                     .arg(place, QStringLiteral("%1").arg(quint32(c), 4, 16, QLatin1Char('0')).toUpper()),
+                       tk::TMsgDlgType::Error);
+        return;
+    }
+    }
+}
+
+void TFormMain::TypeLetters(const std::string& Letters)
+{
+    if (Letters.empty())
+        return;
+    // Each letter steps and encodes exactly as PressKey does it. What the
+    // window shows of a letter is overwritten by the next one (a table by
+    // the next step, the lamp and the path by the next key), so only the
+    // state the last letter leaves is drawn, once.
+    const bool beganMessage = NewMessage;
+    bool moved[3] = {false, false, false};
+    QString coded;
+    coded.reserve(static_cast<qsizetype>(Letters.size()));
+    char out = 0;
+    for (const char letter : Letters) {
+        if (!NewMessage) {
+            const std::uint8_t kind = EnigmaEngine->StepRotors();
+            moved[0] = true;
+            moved[1] = moved[1] || kind >= 1;
+            moved[2] = moved[2] || kind == 2;
+        }
+        out = EnigmaEngine->EncodeLetter(letter);
+        NewMessage = false;
+        coded.append(QChar::fromLatin1(out));
+    }
+    if (moved[1])
+        ShowRotor(2);
+    if (moved[2])
+        ShowRotor(3);
+    if (moved[0])
+        ShowRotor(1);
+    EditTastatur->append(QString::fromLatin1(Letters.data(), static_cast<qsizetype>(Letters.size())));
+    if (!beganMessage)
+        DrawLamp(LastLamp, false);
+    DrawLamp(out, true);
+    EditLampen->append(coded);
+    LastLamp = out;
+    DrawSignalPath();
+    DescribeSignalPath(Letters.back(), out);
+    // One result for the whole paste, not a lamp for every letter: the
+    // coded letters one by one, as a screen reader spells them; no more
+    // than 201 of them are needed to know where a cut falls.
+    QString spelt;
+    for (qsizetype i = 0; i < std::min<qsizetype>(coded.size(), 201); ++i) {
+        if (i > 0)
+            spelt += QLatin1Char(' ');
+        spelt += coded.at(i);
+    }
+    spelt = tk::Shortened(spelt, 200, true, tr("… (gekürzt)"));
+    const qsizetype count = static_cast<qsizetype>(Letters.size());
+    Announcer->Say(count == 1 ? tr("1 Buchstabe eingetippt: %1").arg(spelt)
+                              : tr("%1 Buchstaben eingetippt: %2").arg(QString::number(count), spelt));
+}
+
+void TFormMain::ActionFuenfergruppenExecute(tk::TTextField* Field)
+{
+    if (!Field->text().isEmpty())
+        QGuiApplication::clipboard()->setText(InGroupsOfFive(Field->text()));
 }
 
 void TFormMain::DrawLamp(char Letter, bool Lit)

@@ -17,6 +17,9 @@
 // and draws the signal path from the six display rows. StartMessage begins a
 // new message at a start position, either typed into a dialog or the one of
 // the current message, which is how a coded text is typed back to plain.
+// A received code is pasted rather than typed: Ctrl+V (ActionEintippen)
+// types the clipboard's letters one after another as the keyboard would,
+// and shows the end once; a coded text is copied out in groups of five.
 //
 // Every task works by keys alone: a Tab order through the toolbar, the tab
 // bar and the page; the arrow keys inside the keyboard and the rotor
@@ -41,9 +44,9 @@
 #include "BlockRecord.h"
 #include "Toolkit.h"
 
+#include <QAction>
 #include <QCoreApplication>
 
-#include <QAction>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,6 +55,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 class TFormMain : public tk::TForm {
     // Its texts are translated in a context of its own: the class has no
@@ -132,6 +136,14 @@ public:
     QAction* ActionCodieren;
     QAction* ActionDecodieren;
     QAction* ActionAlleBloecke;
+    // Types the clipboard's letters on the machine: Ctrl+V anywhere in the
+    // window while the rotor page shows, and the context menus of the page
+    // and its three message fields.
+    QAction* ActionEintippen;
+    // Copy the coded text of EditLampen, of EditLampenKopie, in groups of
+    // five letters (their context menus).
+    QAction* ActionFuenfergruppenLampen;
+    QAction* ActionFuenfergruppenLampenKopie;
 
     // Speaks each result to a screen reader: the lamp, a new message, the
     // key, the code and the decoded text.
@@ -164,10 +176,16 @@ public:
     void SpeedButtonNeuClick();
     void SpeedButtonAusgangsKonstellationClick();
     void SpeedButtonTastaturClick(tk::TSpeedButton* Sender);
+    void ActionEintippenExecute();
+    void ActionFuenfergruppenExecute(tk::TTextField* Field);
 
     void ShowRotor(std::uint8_t RotorNumber);
     void DrawLamp(char Letter, bool Lit);
     void PressKey(char Letter);
+    // Types the capitals one after another, each exactly as PressKey types
+    // it, but shows only the end: the tables, lamp, path and fields as the
+    // last letter leaves them, and one result for all of them.
+    void TypeLetters(const std::string& Letters);
     void ClearImage(tk::TImage* Image);
     void DrawSignalPath();
     void StartMessage(const QString& Position);

@@ -6,6 +6,7 @@
 #include "Language.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QTabBar>
 #include <QTextEdit>
 
@@ -331,6 +332,30 @@ void TFormMain::CreateCommands()
     ActionAlleBloecke = MakeCommand(rivest, QStringLiteral("ActionAlleBloecke"), tr("Alle Blöcke anzeigen"),
                                     {key(Qt::ALT | Qt::Key_B)}, Qt::WindowShortcut,
                                     [this] { SpeedButtonAlleBloeckeClick(); });
+
+    // The clipboard's, on the rotor page: a window shortcut of a hidden page
+    // does not fire, so Ctrl+V types on the machine wherever the focus is in
+    // the window while the page shows (the toolbar and the tab bar too), and
+    // on the Rivest page it is the message field's own paste.
+    ActionEintippen = MakeCommand(enigma, QStringLiteral("ActionEintippen"), tr("Eintippen aus der Zwischenablage"),
+                                  {}, Qt::WindowShortcut, [this] { ActionEintippenExecute(); }, QKeySequence::Paste);
+    // A right click on the page, its keys, tables or lamp field (or the
+    // menu key while one of them has the focus) offers it too: it alone,
+    // not the page's other commands, which have their buttons.
+    enigma->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(enigma, &QWidget::customContextMenuRequested, this,
+            [this, enigma](const QPoint& at) { QMenu::exec(QList<QAction*>{ActionEintippen}, enigma->mapToGlobal(at), nullptr, enigma); });
+    // Copying a coded text in groups of five, in its field's context menu.
+    const auto groupsOfFive = [this](tk::TTextField* field) {
+        QAction* action = MakeCommand(field, QStringLiteral("ActionFuenfergruppen"), tr("In Fünfergruppen kopieren"),
+                                      {}, Qt::WidgetShortcut, [this, field] { ActionFuenfergruppenExecute(field); });
+        field->OnContextPopup = [action, field] { action->setEnabled(!field->text().isEmpty()); };
+        return action;
+    };
+    ActionFuenfergruppenLampen = groupsOfFive(EditLampen);
+    ActionFuenfergruppenLampenKopie = groupsOfFive(EditLampenKopie);
+    for (tk::TTextField* field : {EditTastatur, EditLampen, EditLampenKopie})
+        field->addAction(ActionEintippen);
 
     // Each speed button shows its command and triggers it.
     const std::pair<tk::TSpeedButton*, QAction*> buttons[] = {

@@ -212,10 +212,13 @@ void TTextField::setText(const QString& text)
     QAccessible::updateAccessibility(&moved);
 }
 
-void TTextField::append(QChar c)
+void TTextField::append(const QString& letters)
 {
+    if (letters.isEmpty())
+        return;
     const int oldCaret = caret_, oldAnchor = anchor_;
-    text_.append(c);
+    const int at = int(text_.size());
+    text_.append(letters);
     caret_ = anchor_ = int(text_.size());
     // The caret stands at the end: the view ends there too, which is what
     // keeping the caret in sight would work out, with one layout less on
@@ -223,7 +226,7 @@ void TTextField::append(QChar c)
     if (textArea().width() > 0)
         alignRightAt(caret_);
     update();
-    QAccessibleTextInsertEvent inserted(this, caret_ - 1, QString(c));
+    QAccessibleTextInsertEvent inserted(this, at, letters);
     QAccessible::updateAccessibility(&inserted);
     announceCaret(oldCaret, oldAnchor);
 }
@@ -662,6 +665,12 @@ void TTextField::contextMenuEvent(QContextMenuEvent* event)
     selectAllAction->setShortcut(QKeySequence::SelectAll);
     selectAllAction->setEnabled(!text_.isEmpty() && selectedText().size() != text_.size());
     connect(selectAllAction, &QAction::triggered, this, [this] { selectAll(); });
+    if (OnContextPopup)
+        OnContextPopup();
+    if (!actions().isEmpty()) {
+        menu.addSeparator();
+        menu.addActions(actions());
+    }
     menu.exec(event->globalPos());
 }
 

@@ -21,6 +21,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class QTextLayout;
 
 namespace tk {
@@ -35,7 +37,10 @@ public:
     void setText(const QString& text);
     // Appends a letter and moves the caret behind it, so the field shows the
     // end of its text; a selection is given up.
-    void append(QChar c);
+    void append(QChar c) { append(QString(c)); }
+    // Appends letters as if they came one at a time, told to screen readers
+    // as one insertion.
+    void append(const QString& letters);
     void clear() { setText(QString()); }
 
     int cursorPosition() const { return caret_; }
@@ -64,6 +69,10 @@ public:
     // The caret position nearest to x (in the widget); past the field's
     // edges, the character just beyond what is in view.
     int positionAt(int x) const;
+
+    // Called just before the context menu opens, so that the actions added
+    // to the field can enable themselves for its text.
+    std::function<void()> OnContextPopup;
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -388,6 +388,38 @@
         <source>Lampen %1</source>
         <translation>Lamps %1</translation>
     </message>
+    <message>
+        <source>Die Zwischenablage enthält keine Buchstaben.</source>
+        <translation>The clipboard holds no letters.</translation>
+    </message>
+    <message>
+        <source>Die Zwischenablage enthält %1 Zeichen; eingetippt werden höchstens %2: nichts wurde eingetippt.</source>
+        <translation>The clipboard holds %1 characters; at most %2 can be typed: nothing was typed.</translation>
+    </message>
+    <message>
+        <source>Das %1. Zeichen, ‚%2‘, ist kein Buchstabe von A bis Z: nichts wurde eingetippt.</source>
+        <translation>Character %1, &apos;%2&apos;, is not a letter from A to Z: nothing was typed.</translation>
+    </message>
+    <message>
+        <source>Das %1. Zeichen, U+%2, ist kein Buchstabe von A bis Z: nichts wurde eingetippt.</source>
+        <translation>Character %1, U+%2, is not a letter from A to Z: nothing was typed.</translation>
+    </message>
+    <message>
+        <source>1 Buchstabe eingetippt: %1</source>
+        <translation>1 letter typed: %1</translation>
+    </message>
+    <message>
+        <source>%1 Buchstaben eingetippt: %2</source>
+        <translation>%1 letters typed: %2</translation>
+    </message>
+    <message>
+        <source>Eintippen aus der Zwischenablage</source>
+        <translation>Type from the clipboard</translation>
+    </message>
+    <message>
+        <source>In Fünfergruppen kopieren</source>
+        <translation>Copy in groups of five</translation>
+    </message>
 </context>
 <context>
     <name>THinweise</name>
