@@ -274,13 +274,18 @@ private slots:
             typed = Look(form.get());
         }
         auto form = ShownMainWindow();
+        // Results are told after a pause: the lamps of the letters typed
+        // by hand are told before the paste, the paste's result after it.
+        TestPause* pause = PauseOnTestClock(form.get());
         TypeKeys(form.get(), before);
+        pause->Pass(tk::TAnnouncer::kPause);
         const int said = form->Announcer->SaidCount();
         QGuiApplication::clipboard()->setText(pasted);
         Paste(form.get());
         ExpectSame(Look(form.get()), typed);
         if (QTest::currentTestFailed())
             return;
+        pause->Pass(tk::TAnnouncer::kPause);
         // One result for the paste, however many letters it typed.
         QCOMPARE(form->Announcer->SaidCount(), said + 1);
         // The message typed from the start position is what the model codes.
@@ -328,7 +333,9 @@ private slots:
         QFETCH(QString, pasted);
         QFETCH(QString, message);
         auto form = ShownMainWindow();
+        TestPause* pause = PauseOnTestClock(form.get());
         TypeKeys(form.get(), QStringLiteral("HAL"));
+        pause->Pass(tk::TAnnouncer::kPause);
         const PageState before = Look(form.get());
         const int said = form->Announcer->SaidCount();
         QGuiApplication::clipboard()->setText(pasted);
@@ -338,6 +345,7 @@ private slots:
         ExpectSame(Look(form.get()), before);
         if (QTest::currentTestFailed())
             return;
+        pause->Pass(tk::TAnnouncer::kPause);
         QCOMPARE(form->Announcer->SaidCount(), said);
         // The next key goes on from where the message stood.
         KeyIntoWindow(form.get(), Qt::Key_L);
@@ -348,9 +356,11 @@ private slots:
     void aMillionLettersAreTyped()
     {
         auto form = ShownMainWindow();
+        TestPause* pause = PauseOnTestClock(form.get());
         const QString million = QStringLiteral("ABCDEFGHIJ").repeated(100'000);
         QGuiApplication::clipboard()->setText(million);
         Paste(form.get());
+        pause->Pass(tk::TAnnouncer::kPause);
         QCOMPARE(form->EditTastatur->text().size(), 1'000'000);
         QCOMPARE(form->EditLampen->text().size(), 1'000'000);
         QVERIFY(form->EditTastatur->text() == million);
@@ -424,9 +434,11 @@ private slots:
         QFETCH(QString, pasted);
         QFETCH(QString, told);
         auto form = ShownMainWindow();
+        TestPause* pause = PauseOnTestClock(form.get());
         const int said = form->Announcer->SaidCount();
         QGuiApplication::clipboard()->setText(pasted);
         Paste(form.get());
+        pause->Pass(tk::TAnnouncer::kPause);
         QCOMPARE(form->Announcer->LastSaid(), told);
         QCOMPARE(form->Announcer->SaidCount(), said + 1);
     }
@@ -436,15 +448,20 @@ private slots:
         UseLanguage(Language::English);
         auto restore = qScopeGuard([] { UseLanguage(Language::German); });
         auto form = ShownMainWindow();
+        TestPause* pause = PauseOnTestClock(form.get());
         QGuiApplication::clipboard()->setText(QStringLiteral("HALLOWELTABC"));
         Paste(form.get());
+        pause->Pass(tk::TAnnouncer::kPause);
         QVERIFY(form->Announcer->LastSaid().startsWith(QStringLiteral("12 letters typed: P X S U M T Z J Q ")));
         QGuiApplication::clipboard()->setText(QStringLiteral("h"));
         KeyIntoWindow(form.get(), Qt::Key_A, Qt::AltModifier);
+        pause->Pass(tk::TAnnouncer::kPause);
         Paste(form.get());
+        pause->Pass(tk::TAnnouncer::kPause);
         QCOMPARE(form->Announcer->LastSaid(), QStringLiteral("1 letter typed: P"));
         QGuiApplication::clipboard()->setText(QString(150, 'A'));
         Paste(form.get());
+        pause->Pass(tk::TAnnouncer::kPause);
         QVERIFY(form->Announcer->LastSaid().endsWith(QStringLiteral(" … (shortened)")));
         ScriptedDialogs dialogs;
         for (const QString& text : {QStringLiteral("ABC1"), QString(), QString(1'000'001, 'A')}) {
