@@ -466,6 +466,9 @@ private slots:
         row("rivest", "ActionCodieren", {"Alt+C"}, none, window, "SpeedButtonCodieren");
         row("rivest", "ActionDecodieren", {"Alt+D"}, none, window, "SpeedButtonDecodieren");
         row("rivest", "ActionAlleBloecke", {"Alt+B"}, none, window, "SpeedButtonAlleBloecke");
+        row("enigma", "ActionEintippen", {}, QKeySequence::Paste, window, "");
+        row("EditLampen", "ActionFuenfergruppen", {}, none, Qt::WidgetShortcut, "");
+        row("EditLampenKopie", "ActionFuenfergruppen", {}, none, Qt::WidgetShortcut, "");
         row("app", "ActionZoomIn", {"Ctrl++", "Ctrl+=", "Ctrl+Num++", "Ctrl+Shift++"}, QKeySequence::ZoomIn,
             everywhere, "");
         row("app", "ActionZoomOut", {"Ctrl+-", "Ctrl+Num+-"}, QKeySequence::ZoomOut, everywhere, "");
@@ -499,15 +502,18 @@ private slots:
 
         // One action of that name in the program (the close command: one in
         // each window that closes by Escape).
+        // (A message field's own command is the field's.)
+        QWidget* field = window.startsWith("Edit") ? Find(FormMain, window.toLatin1().constData()) : nullptr;
         QObject* owner = window == "app"      ? static_cast<QObject*>(qApp)
                          : window == "enigma" ? static_cast<QObject*>(FormMain->TabSheetEnigma)
                          : window == "rivest" ? static_cast<QObject*>(FormMain->TabSheetPgP)
+                         : field              ? static_cast<QObject*>(field)
                                               : static_cast<QObject*>(w);
         QList<QAction*> named = qApp->findChildren<QAction*>(action, Qt::FindDirectChildrenOnly);
         for (QWidget* top : QApplication::topLevelWidgets())
             named += top->findChildren<QAction*>(action);
-        if (action == "ActionClose")
-            named.removeIf([w](QAction* a) { return a->parent() != w; });
+        if (action == "ActionClose" || field)
+            named.removeIf([owner](QAction* a) { return a->parent() != owner; });
         QCOMPARE(named.size(), 1);
         QAction* a = named.front();
         QCOMPARE(a->parent(), owner);
@@ -535,8 +541,9 @@ private slots:
         // action's tool tip and text.
         const QString text = tk::PlainText(a);
         QVERIFY(!text.isEmpty());
-        QCOMPARE(a->toolTip(), keys.isEmpty() ? text
-                                              : text + " (" + a->shortcut().toString(QKeySequence::NativeText) + ")");
+        QCOMPARE(a->toolTip(), a->shortcuts().isEmpty()
+                                   ? text
+                                   : text + " (" + a->shortcut().toString(QKeySequence::NativeText) + ")");
         if (!button.isEmpty()) {
             auto* b = Find<tk::TSpeedButton>(FormMain, button.toLatin1().constData());
             QCOMPARE(b->Action(), a);
