@@ -66,8 +66,8 @@ bool MakeActive(QWidget* w)
 
 const QStringList kRotorPage = {
     "SpeedButtonInfo", "SpeedButtonHelp", "SpeedButtonBeenden", "PageControl", "SpeedButtonNeu",
-    "SpeedButtonAusgangsKonstellation", "EditKonstellation", "EditTastatur", "SpeedButtonQ", "DrawGridLampen",
-    "EditLampen", "EditLampenKopie", "StringGridWalze1", "StringGridWalze2", "StringGridWalze3"};
+    "SpeedButtonAusgangsKonstellation", "SpeedButtonSchrittweise", "EditKonstellation", "EditTastatur",
+    "SpeedButtonQ", "DrawGridLampen", "EditLampen", "EditLampenKopie", "StringGridWalze1", "StringGridWalze2", "StringGridWalze3"};
 const QStringList kRivestPage = {
     "SpeedButtonInfo", "SpeedButtonHelp", "SpeedButtonBeenden", "PageControl", "SpeedButtonSchluessel",
     "SpeedButtonCodieren", "SpeedButtonDecodieren", "SpeedButtonAlleBloecke", "EditP", "EditQ", "EditT", "EditS",
