@@ -122,12 +122,14 @@ const char* const kWhyTwoDigits =
     "Bob can cut a block back into letters only because every code has two digits";
 const char* const kFactoringRecord = "the largest RSA number factored so far (RSA-250, February 2020)";
 const char* const kSizeOfModulus = "the modulus size the BSI recommends (TR-02102-1) for use from 2024 on";
+const char* const kWhyStepByStep =
+    "the help text says what the step-by-step mode is for: a letter's way shown one station at a time";
 const char* const kBlockCut = "how the program cuts a text into blocks and which codes have three digits";
 
 const Language kGerman{
     "German",
     HELP_TEXT_FILE_DE,
-    66,
+    76,
     "Hinweise zur Enigma:",
     "Hinweise zum Rivest",
     "Walzen auf die Ausgangskonstellation der letzten Nachricht zurücksetzen",
@@ -138,6 +140,8 @@ const Language kGerman{
         {"Berechnen kann t aber nur, wer p und q kennt", kWhyTIsTheSecret},
         {"ASCII-Code; diese Codetabelle darf jeder kennen", kWhyPublicCodes},
         {"Folgen zweistelliger ASCII-Codes", kWhyTwoDigits},
+        {"Schritt für Schritt[^.]* wie ein Buchstabe durch die Maschine läuft[^.]*\\. [^.]*Station für Station",
+         kWhyStepByStep},
     },
     {
         {kFactoringRecord, "RSA-250, hat 250 Dezimalstellen (829 Bit; Februar 2020)"},
@@ -149,7 +153,7 @@ const Language kGerman{
 const Language kEnglish{
     "English",
     HELP_TEXT_FILE_EN,
-    64,
+    73,
     "Notes on the Enigma:",
     "Notes on the Rivest scheme",
     "Reset the rotors to the start position of the last message",
@@ -160,6 +164,7 @@ const Language kEnglish{
         {"only someone who knows p and q can work out t", kWhyTIsTheSecret},
         {"ASCII code; anyone may know this table", kWhyPublicCodes},
         {"sequences of two-digit ASCII codes", kWhyTwoDigits},
+        {"Step by step[^.]* how a letter runs through the machine[^.]*\\. [^.]*station by station", kWhyStepByStep},
     },
     {
         {kFactoringRecord, "RSA-250, has 250 decimal digits (829 bits; February 2020)"},
