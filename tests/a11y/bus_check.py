@@ -781,7 +781,11 @@ def spoken_results(listener, pages, x_window):
           % (holder, listener.stops()[asked:]))
     say("  focus back on %r" % listener.focus_now())
 
-    step_by_step(listener, pages, enigma)
+    try:
+        step_by_step(listener, pages, enigma)
+    except Lost as lost:
+        # The Rivest page does not depend on it: its checks still run.
+        check(False, "%s; the steps after it on the rotor page were left out" % lost)
 
     turn_page(listener, "Rivest-Schema")
     say()
