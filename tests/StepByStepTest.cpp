@@ -439,6 +439,19 @@ private slots:
         QCOMPARE(f->Station, 2);
         Key(f, Qt::Key_Return);
         QCOMPARE(f->Station, 3);
+        // Space to the lamp: Weiter stops working, and the focus goes on to
+        // the next stop of the page rather than out of the window.
+        for (int n = 4; n <= 8; ++n)
+            Key(f, Qt::Key_Space);
+        QVERIFY(!f->LetterUnderWay());
+        QCOMPARE(f->EditLampen->text(), QStringLiteral("S"));
+        QCOMPARE(focus(), QStringLiteral("EditKonstellation"));
+        Type(f, "W");
+        Key(f, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(focus(), QStringLiteral("SpeedButtonWeiter"));
+        Key(f, Qt::Key_Space);
+        Key(f, Qt::Key_Space);
+        QCOMPARE(f->Station, 3);
         // Back to the toggle, and Space switches it off: the letter is done.
         Key(f, Qt::Key_Tab, Qt::ShiftModifier);
         QCOMPARE(focus(), QStringLiteral("SpeedButtonSchrittweise"));
@@ -446,7 +459,7 @@ private slots:
         QVERIFY(!f->ActionSchrittweise->isChecked());
         QVERIFY(!toggle->state().checked);
         QVERIFY(!f->LetterUnderWay());
-        QCOMPARE(f->EditLampen->text(), QStringLiteral("S"));
+        QCOMPARE(f->EditLampen->text().size(), 2);
         QCOMPARE(f->Announcer->LastSaid(), QStringLiteral("Signalweg Schritt für Schritt: aus"));
         // The keys work only while the rotor page shows.
         Key(f, Qt::Key_Tab, Qt::ControlModifier);
