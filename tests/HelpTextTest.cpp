@@ -126,12 +126,14 @@ const char* const kWhyGroupsOfFive = "the code is sent in groups of five, and th
 const char* const kWhyPaste = "the receiver pastes the code with Ctrl+V, the entry the menu names";
 const char* const kFactoringRecord = "the largest RSA number factored so far (RSA-250, February 2020)";
 const char* const kSizeOfModulus = "the modulus size the BSI recommends (TR-02102-1) for use from 2024 on";
+const char* const kWhyStepByStep =
+    "the help text says what the step-by-step mode is for: a letter's way shown one station at a time";
 const char* const kBlockCut = "how the program cuts a text into blocks and which codes have three digits";
 
 const Language kGerman{
     "German",
     HELP_TEXT_FILE_DE,
-    76,
+    86,
     "Hinweise zur Enigma:",
     "Hinweise zum Rivest",
     "Walzen auf die Ausgangskonstellation der letzten Nachricht zurücksetzen",
@@ -146,6 +148,8 @@ const Language kGerman{
         {"Empfänger stellt[^.]* dieselbe Ausgangsstellung ein", kWhyStartPosition},
         {"in Fünfergruppen[^.]*„In Fünfergruppen kopieren“", kWhyGroupsOfFive},
         {"mit Strg\\+V ein \\(„Eintippen aus der Zwischenablage“\\)", kWhyPaste},
+        {"Schritt für Schritt[^.]* wie ein Buchstabe durch die Maschine läuft[^.]*\\. [^.]*Station für Station",
+         kWhyStepByStep},
     },
     {
         {kFactoringRecord, "RSA-250, hat 250 Dezimalstellen (829 Bit; Februar 2020)"},
@@ -157,7 +161,7 @@ const Language kGerman{
 const Language kEnglish{
     "English",
     HELP_TEXT_FILE_EN,
-    73,
+    82,
     "Notes on the Enigma:",
     "Notes on the Rivest scheme",
     "Reset the rotors to the start position of the last message",
@@ -172,6 +176,7 @@ const Language kEnglish{
         {"receiver sets the same start position", kWhyStartPosition},
         {"in groups of five[^.]*“Copy in groups of five”", kWhyGroupsOfFive},
         {"with Ctrl\\+V \\(“Type from the clipboard”\\)", kWhyPaste},
+        {"Step by step[^.]* how a letter runs through the machine[^.]*\\. [^.]*station by station", kWhyStepByStep},
     },
     {
         {kFactoringRecord, "RSA-250, has 250 decimal digits (829 bits; February 2020)"},

@@ -67,8 +67,8 @@ bool MakeActive(QWidget* w)
 
 const QStringList kRotorPage = {
     "SpeedButtonInfo", "SpeedButtonHelp", "SpeedButtonBeenden", "PageControl", "SpeedButtonNeu",
-    "SpeedButtonAusgangsKonstellation", "EditKonstellation", "EditTastatur", "SpeedButtonQ", "DrawGridLampen",
-    "EditLampen", "EditLampenKopie", "StringGridWalze1", "StringGridWalze2", "StringGridWalze3"};
+    "SpeedButtonAusgangsKonstellation", "SpeedButtonSchrittweise", "EditKonstellation", "EditTastatur",
+    "SpeedButtonQ", "DrawGridLampen", "EditLampen", "EditLampenKopie", "StringGridWalze1", "StringGridWalze2", "StringGridWalze3"};
 const QStringList kRivestPage = {
     "SpeedButtonInfo", "SpeedButtonHelp", "SpeedButtonBeenden", "PageControl", "SpeedButtonSchluessel",
     "SpeedButtonCodieren", "SpeedButtonDecodieren", "SpeedButtonAlleBloecke", "EditP", "EditQ", "EditT", "EditS",
@@ -401,20 +401,20 @@ private slots:
         const auto rows = [](Language l, const char* tag, const QStringList& hints, const QString& ctrl) {
             const char* buttons[] = {"SpeedButtonHelp", "SpeedButtonBeenden", "SpeedButtonNeu",
                                      "SpeedButtonAusgangsKonstellation", "SpeedButtonSchluessel",
-                                     "SpeedButtonCodieren", "SpeedButtonDecodieren"};
-            const QStringList keys = {"F1", ctrl + "+Q", "Alt+N", "Alt+A", "Alt+S", "Alt+C", "Alt+D"};
-            for (int i = 0; i < 7; ++i)
+                                     "SpeedButtonCodieren", "SpeedButtonDecodieren", "SpeedButtonSchrittweise"};
+            const QStringList keys = {"F1", ctrl + "+Q", "Alt+N", "Alt+A", "Alt+S", "Alt+C", "Alt+D", "Alt+W"};
+            for (int i = 0; i < 8; ++i)
                 QTest::addRow("%s %s", tag, buttons[i]) << l << buttons[i] << hints[i] << keys[i];
         };
         rows(Language::German, "de",
              {"Hinweise", "Beenden", "Neue Walzenstellung/ Neue Nachricht",
               "Walzen auf die Ausgangskonstellation der letzten Nachricht zurücksetzen/ Neue Nachricht",
-              "Schlüssel erzeugen", "Nachricht codieren", "Nachricht decodieren"},
+              "Schlüssel erzeugen", "Nachricht codieren", "Nachricht decodieren", "Signalweg Schritt für Schritt zeigen"},
              "Strg");
         rows(Language::English, "en",
              {"Notes", "Quit", "New start position / new message",
               "Reset the rotors to the start position of the last message / new message", "Generate key pair",
-              "Encrypt the message", "Decrypt the message"},
+              "Encrypt the message", "Decrypt the message", "Show the signal path step by step"},
              "Ctrl");
     }
 

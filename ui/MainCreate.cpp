@@ -6,11 +6,13 @@
 #include "Program.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QShortcut>
 #include <QTabBar>
 #include <QTextEdit>
 
 #include <array>
+#include <functional>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -65,6 +67,22 @@ tk::TTextField* MessageField(QWidget* parent, const QString& name, const QRect& 
     field->setFocusPolicy(Qt::StrongFocus);
     return field;
 }
+
+// The line under the rotor tables that says the station of the step-by-step
+// signal path. A zoom step lays the page out anew and finishes the letter
+// under way first, as every other change does: the line hears of the step.
+class StationLine : public QLabel, public tk::Zoomable {
+public:
+    StationLine(QWidget* parent, std::function<void()> onZoom) : QLabel(parent), onZoom_(std::move(onZoom)) {}
+    void ZoomChanged() override
+    {
+        if (onZoom_)
+            onZoom_();
+    }
+
+private:
+    std::function<void()> onZoom_;
+};
 
 } // namespace
 
@@ -140,6 +158,40 @@ void TFormMain::CreateEnigmaPage()
     connect(SpeedButtonAusgangsKonstellation, &QToolButton::clicked, this,
             [this] { SpeedButtonAusgangsKonstellationClick(); });
 
+    // The step-by-step mode: a toggle with the two start buttons, and the
+    // button for the next station beside it, shown while the mode is on.
+    SpeedButtonSchrittweise = MakeSpeedButton(page, QStringLiteral("SpeedButtonSchrittweise"), QRect(48, 0, 23, 22),
+                                              QStringLiteral(":/glyphs/schritte.bmp"),
+                                              tr("Signalweg Schritt für Schritt zeigen"));
+    SpeedButtonSchrittweise->setCheckable(true);
+    SpeedButtonWeiter = tk::Named(new tk::TSpeedButton(page), QStringLiteral("SpeedButtonWeiter"), tr("Weiter"));
+    SpeedButtonWeiter->setText(tr("Weiter"));
+    SpeedButtonWeiter->SetHint(tr("Weiter"));
+    SpeedButtonWeiter->setGeometry(72, 0, 57, 22);
+    SpeedButtonWeiter->setVisible(false);
+    ActionSchrittweise = new QAction(tr("Signalweg Schritt für Schritt zeigen"), page);
+    ActionSchrittweise->setObjectName(QStringLiteral("ActionSchrittweise"));
+    ActionSchrittweise->setCheckable(true);
+    ActionWeiter = new QAction(tr("Weiter"), page);
+    ActionWeiter->setObjectName(QStringLiteral("ActionWeiter"));
+    ActionWeiter->setEnabled(false);
+    // Their keys work while the rotor page shows, wherever the focus is in
+    // the window: an action of a hidden page does not answer its key.
+    for (auto [action, key] : {std::pair{ActionSchrittweise, QKeySequence(Qt::ALT | Qt::Key_W)},
+                               std::pair{ActionWeiter, QKeySequence(Qt::ALT | Qt::Key_Right)}}) {
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        page->addAction(action);
+    }
+    SpeedButtonSchrittweise->SetKeyHint(ActionSchrittweise->shortcut());
+    SpeedButtonWeiter->SetKeyHint(ActionWeiter->shortcut());
+    // A click toggles the button and triggers the action, which toggles
+    // too: the two always agree, however the mode was switched.
+    connect(SpeedButtonSchrittweise, &QToolButton::clicked, ActionSchrittweise, &QAction::trigger);
+    connect(ActionSchrittweise, &QAction::toggled, this, [this] { SpeedButtonSchrittweiseClick(); });
+    connect(SpeedButtonWeiter, &QToolButton::clicked, ActionWeiter, &QAction::trigger);
+    connect(ActionWeiter, &QAction::triggered, this, [this] { SpeedButtonWeiterClick(); });
+
     LabelKonstellation = Label(page, QStringLiteral("LabelKonstellation"), 8, 32,
                                tr("Walzenausgangsstellung der aktuellen Nachricht:"));
     // The shipped font runs a little wider than the one the page was laid
@@ -205,6 +257,16 @@ void TFormMain::CreateEnigmaPage()
         *tables[i] = grid;
     }
     LabelReflektor = Label(page, QStringLiteral("LabelReflektor"), 568, 8, tr("Reflektor"));
+
+    // The tables fill the page's height: the station's line stands just
+    // below the page, under the tables, as wide as the page, bold for the
+    // back of the room.
+    auto* line = new StationLine(Client(), [this] { FinishLetter(); });
+    LabelSignalweg = tk::Named(static_cast<QLabel*>(line), QStringLiteral("LabelSignalweg"), tr("Station des Signalwegs"));
+    LabelSignalweg->setTextFormat(Qt::PlainText);
+    LabelSignalweg->setFont(tk::PixelFont(tk::kDesignedFontPixels, true));
+    LabelSignalweg->setGeometry(24, 516, 689, 19);
+    LabelSignalweg->setVisible(false);
 }
 
 void TFormMain::CreateRivestPage()
@@ -277,8 +339,8 @@ void TFormMain::CreateKeys()
     // The tab bar stands for the tab control: ordered after the control
     // itself, the page's controls would be put behind all of its own.
     std::vector<QWidget*> order = {SpeedButtonInfo, SpeedButtonHelp, SpeedButtonBeenden, PageControl->tabBar(),
-                                   SpeedButtonNeu, SpeedButtonAusgangsKonstellation, EditKonstellation,
-                                   EditTastatur};
+                                   SpeedButtonNeu, SpeedButtonAusgangsKonstellation, SpeedButtonSchrittweise,
+                                   SpeedButtonWeiter, EditKonstellation, EditTastatur};
     order.insert(order.end(), KeyboardButtons.begin(), KeyboardButtons.end());
     order.insert(order.end(), {DrawGridLampen, EditLampen, EditLampenKopie, StringGridWalze1, StringGridWalze2,
                                StringGridWalze3, SpeedButtonSchluessel, SpeedButtonCodieren,
@@ -347,6 +409,11 @@ void TFormMain::CreateKeys()
     };
     connect(PageControl, &QTabWidget::currentChanged, this, enableForPage);
     enableForPage();
+    // A page change shows the letter under way to its end first.
+    connect(PageControl, &QTabWidget::currentChanged, this, [this] {
+        FinishLetter();
+        UpdateStepControls();
+    });
 }
 
 void TFormMain::CreateClipboardActions()
@@ -362,8 +429,16 @@ void TFormMain::CreateClipboardActions()
     connect(ActionEintippen, &QAction::triggered, this, [this] { ActionEintippenExecute(); });
     TabSheetEnigma->addAction(ActionEintippen);
     // A right click on the page, its keys, tables or lamp field (or the
-    // menu key while one of them has the focus) offers it too.
-    TabSheetEnigma->setContextMenuPolicy(Qt::ActionsContextMenu);
+    // menu key while one of them has the focus) offers it too. The menu is
+    // made here rather than from the page's actions: the page owns its
+    // other commands as well (so that their keys work only while it shows),
+    // and those have buttons of their own.
+    TabSheetEnigma->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(TabSheetEnigma, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        QMenu menu(TabSheetEnigma);
+        menu.addAction(ActionEintippen);
+        menu.exec(TabSheetEnigma->mapToGlobal(pos));
+    });
 
     const auto groupsOfFive = [this](tk::TTextField* field) {
         auto* action = new QAction(tr("In Fünfergruppen kopieren"), field);

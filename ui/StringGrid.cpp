@@ -10,6 +10,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tk {
 
@@ -35,6 +36,20 @@ public:
     }
     Qt::ItemFlags flags(const QModelIndex&) const override { return Qt::ItemIsEnabled; }
     const QString& Cell(int col, int row) const { return cells_[row * cols_ + col]; }
+    QPoint Marked() const { return marked_; }
+    void SetMarked(QPoint cell)
+    {
+        if (cell == marked_)
+            return;
+        const QPoint old = marked_;
+        marked_ = cell;
+        // Only the two cells that change are painted again.
+        for (QPoint c : {old, cell})
+            if (c.x() >= 0 && c.y() >= 0) {
+                const QModelIndex i = index(c.y(), c.x());
+                emit dataChanged(i, i, {Qt::BackgroundRole});
+            }
+    }
     void SetCell(int col, int row, const QString& text)
     {
         QString& cell = cells_[row * cols_ + col];
@@ -48,6 +63,7 @@ public:
 private:
     int cols_, rows_;
     QList<QString> cells_;
+    QPoint marked_{-1, -1};
 };
 
 namespace {
@@ -59,9 +75,23 @@ public:
     using QAbstractItemDelegate::QAbstractItemDelegate;
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        painter->fillRect(option.rect, index.column() == 0 ? clBtnFace : clWindow);
-        painter->setPen(option.palette.color(QPalette::Text));
-        painter->drawText(option.rect, Qt::AlignCenter, index.data(Qt::DisplayRole).toString());
+        const auto* model = static_cast<const StringGridModel*>(index.model());
+        if (model->Marked() == QPoint(index.column(), index.row())) {
+            // The cell the signal passes: filled, its letter bold.
+            const MarkColours mark = MarkColoursOf(option.palette);
+            painter->fillRect(option.rect, mark.fill);
+            painter->save();
+            QFont bold = option.font;
+            bold.setBold(true);
+            painter->setFont(bold);
+            painter->setPen(mark.text);
+            painter->drawText(option.rect, Qt::AlignCenter, index.data(Qt::DisplayRole).toString());
+            painter->restore();
+        } else {
+            painter->fillRect(option.rect, index.column() == 0 ? clBtnFace : clWindow);
+            painter->setPen(option.palette.color(QPalette::Text));
+            painter->drawText(option.rect, Qt::AlignCenter, index.data(Qt::DisplayRole).toString());
+        }
         // The cell the arrow keys are on, while the table has the focus.
         if (option.state & QStyle::State_HasFocus) {
             const int width = std::max(1, Scaled(1));
@@ -132,6 +162,48 @@ QString TStringGrid::Cell(int col, int row) const
 void TStringGrid::SetCell(int col, int row, const QString& text)
 {
     model_->SetCell(col, row, text);
+}
+
+void TStringGrid::MarkCell(int col, int row)
+{
+    model_->SetMarked(col >= 0 && row >= 0 ? QPoint(col, row) : QPoint(-1, -1));
+}
+
+QPoint TStringGrid::MarkedCell() const
+{
+    return model_->Marked();
+}
+
+namespace {
+
+double RelativeLuminance(const QColor& c)
+{
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    const QColor rgb = c.toRgb();
+    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
+}
+
+} // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = RelativeLuminance(a);
+    const double lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+MarkColours MarkColoursOf(const QPalette& palette)
+{
+    MarkColours mark{palette.color(QPalette::Active, QPalette::Highlight),
+                     palette.color(QPalette::Active, QPalette::HighlightedText)};
+    // Towards black behind light text, towards white behind dark text, in
+    // small steps, so the colour stays the palette's as far as it can.
+    const bool lightText = RelativeLuminance(mark.text) > 0.5;
+    for (int n = 0; n < 20 && ContrastRatio(mark.fill, mark.text) < 4.5; ++n)
+        mark.fill = lightText ? mark.fill.darker(115) : mark.fill.lighter(112);
+    if (ContrastRatio(mark.fill, mark.text) < 4.5)
+        mark.fill = lightText ? QColor(Qt::black) : QColor(Qt::white);
+    return mark;
 }
 
 } // namespace tk

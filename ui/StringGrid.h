@@ -2,6 +2,9 @@
 
 // The read-only string grid of the rotor tables.
 
+#include <QColor>
+#include <QPalette>
+#include <QPoint>
 #include <QString>
 #include <QTableView>
 
@@ -19,6 +22,10 @@ public:
     TStringGrid(QWidget* parent, int colCount, int rowCount, int colWidth, int rowHeight, int gridLineWidth);
     QString Cell(int col, int row) const;
     void SetCell(int col, int row, const QString& text);
+    // Marks one cell in a strong colour, the one the step-by-step signal
+    // path passes; (-1, -1) marks none. One cell at most is marked.
+    void MarkCell(int col, int row);
+    QPoint MarkedCell() const;
     int DefaultRowHeight() const { return rowHeight_; }
     int GridLineWidth() const { return lineWidth_; }
     void ZoomChanged() override;
@@ -27,5 +34,18 @@ private:
     StringGridModel* model_;
     int colWidth_, rowHeight_, lineWidth_;
 };
+
+// The colours of a marked cell: the palette's highlight behind its
+// highlighted text, darkened or lightened until the two stand apart by a
+// contrast ratio of at least 4.5 : 1, so that the mark reads on a washed-out
+// projector and in a high-contrast palette alike.
+struct MarkColours {
+    QColor fill;
+    QColor text;
+};
+MarkColours MarkColoursOf(const QPalette& palette);
+// The contrast ratio of two colours as the accessibility guidelines
+// define it, 1 to 21.
+double ContrastRatio(const QColor& a, const QColor& b);
 
 } // namespace tk

@@ -56,6 +56,18 @@ ENGLISH = {
     "Neue Walzenstellung/ Neue Nachricht": "New start position / new message",
     NEW_MESSAGE_BUTTON: "Reset the rotors to the start position of the last message / new message",
     "Walzenausgangsstellung der aktuellen Nachricht": "Start position of the current message",
+    "Signalweg Schritt für Schritt zeigen": "Show the signal path step by step",
+    "Weiter": "Next",
+    "Signalweg Schritt für Schritt: an": "Signal path step by step: on",
+    "Signalweg Schritt für Schritt: aus": "Signal path step by step: off",
+    "Taste %1: hinein in Walze 1, Zeile %2": "Key %1: into rotor 1, row %2",
+    "Walze 1: in Zeile %1 steht %2, weiter in Walze 2, Zeile %2": "Rotor 1: row %1 holds %2, on into rotor 2, row %2",
+    "Walze 2: in Zeile %1 steht %2, weiter in Walze 3, Zeile %2": "Rotor 2: row %1 holds %2, on into rotor 3, row %2",
+    "Walze 3: gerade durch, Zeile %1": "Rotor 3: straight through, row %1",
+    "Reflektor: %1 wird zu %2, zurück in Zeile %2": "Reflector: %1 becomes %2, back in row %2",
+    "Walze 2 zurück: %1 steht in Zeile %2, weiter in Walze 1, Zeile %2":
+        "Rotor 2 back: %1 stands in row %2, on into rotor 1, row %2",
+    "Walze 1 zurück: %1 steht in Zeile %2": "Rotor 1 back: %1 stands in row %2",
     "Zu codierende Nachricht": "Message to encrypt",
     # A key is named by its letter in both languages.
     "Q": "Q",
@@ -167,6 +179,9 @@ def xdotool(*args):
 
 # The roles a focus stop may have, so that a screen reader says what it is.
 BUTTON = (pyatspi.ROLE_PUSH_BUTTON,)
+# A button that stays pressed: Qt shows it as a check box or a toggle button,
+# either of which a screen reader reads with its state.
+TOGGLE = (pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_TOGGLE_BUTTON)
 FIELD = TEXT_ROLES
 # The focus may also be reported on a cell: it stands for its table.
 TABLE = (pyatspi.ROLE_TABLE,)
@@ -182,6 +197,8 @@ PAGE_STOPS = {
     "Enigma ohne Steckbrett": [
         ("Neue Walzenstellung/ Neue Nachricht", BUTTON),
         (NEW_MESSAGE_BUTTON, BUTTON),
+        # "Weiter" beside it is hidden while the step-by-step mode is off.
+        ("Signalweg Schritt für Schritt zeigen", TOGGLE),
         ("Walzenausgangsstellung der aktuellen Nachricht", FIELD),
         ("Zu codierende Nachricht", FIELD),
         # The on-screen keyboard is one stop; Tab comes to its first key.
@@ -812,6 +829,12 @@ def spoken_results(listener, pages, x_window):
           % (holder, listener.stops()[asked:]))
     say("  focus back on %r" % listener.focus_now())
 
+    try:
+        step_by_step(listener, pages, enigma)
+    except Lost as lost:
+        # The Rivest page does not depend on it: its checks still run.
+        check(False, "%s; the steps after it on the rotor page were left out" % lost)
+
     turn_page(listener, "Rivest-Schema")
     say()
     say("The Rivest page's commands:")
@@ -847,6 +870,74 @@ def spoken_results(listener, pages, x_window):
              tr("Decodierte Nachricht: %1", "Hallo"), "Alt+D")
     decoded = rivest("Decodierte Nachricht")
     check(decoded == "Hallo", "%r reads %r after Alt+D" % (tr("Decodierte Nachricht"), decoded))
+
+
+# The rows of Q typed first from ABC (tests/reference/model.py, "stations of
+# Q after 0 letters from ABC"): key, out of rotor 1, out of rotor 2,
+# reflected, back out of rotor 2, lamp.
+STEP_ROWS = "QJMNYM"
+
+
+def step_by_step(listener, pages, enigma):
+    """Alt+W switches the step-by-step mode on, and the toggle reads as
+    checked; Q then shows its first station, each Alt+Right the next, every
+    station told once as a notification, the focus staying where it was;
+    "Weiter" works only while the letter is under way, and the coded letter
+    comes with the lamp. Alt+W switches the mode off again."""
+    app = pages["Enigma ohne Steckbrett"].getApplication()
+    say()
+    say("The signal path step by step (Alt+W, Q, Alt+Right):")
+    toggle = find(app, tr("Signalweg Schritt für Schritt zeigen"), TOGGLE)
+    if not check(toggle is not None, "no toggle %s on the bus" % spell(("Signalweg Schritt für Schritt zeigen", TOGGLE))):
+        return
+    say("  toggle     %r (%s)" % (toggle.name, toggle.getRoleName()))
+    check(not toggle.getState().contains(pyatspi.STATE_CHECKED), "the toggle reads as checked before Alt+W")
+    announce(listener, [("key", "alt+w")], lambda: toggle.getState().contains(pyatspi.STATE_CHECKED),
+             tr("Signalweg Schritt für Schritt: an"), "Alt+W")
+    weiter = None
+
+    def weiter_shown():
+        nonlocal weiter
+        weiter = find(app, tr("Weiter"), BUTTON)
+        return weiter is not None and weiter.getState().contains(pyatspi.STATE_SHOWING)
+
+    if not check(wait_for(weiter_shown, EVENT_TIMEOUT), "no button %r showed after Alt+W" % tr("Weiter")):
+        return
+
+    def sensitive():
+        return weiter.getState().contains(pyatspi.STATE_SENSITIVE)
+
+    check(not sensitive(), "%r works before a letter is typed" % tr("Weiter"))
+    k, a, b, y, z, out = STEP_ROWS
+    stations = [tr("Taste %1: hinein in Walze 1, Zeile %2", k, k),
+                tr("Walze 1: in Zeile %1 steht %2, weiter in Walze 2, Zeile %2", k, a),
+                tr("Walze 2: in Zeile %1 steht %2, weiter in Walze 3, Zeile %2", a, b),
+                tr("Walze 3: gerade durch, Zeile %1", b),
+                tr("Reflektor: %1 wird zu %2, zurück in Zeile %2", b, y),
+                tr("Walze 2 zurück: %1 steht in Zeile %2, weiter in Walze 1, Zeile %2", y, z),
+                tr("Walze 1 zurück: %1 steht in Zeile %2", z, out),
+                tr("Lampe %1", out)]
+    for n, text in enumerate(stations, 1):
+        keys = [("type", k)] if n == 1 else [("key", "alt+Right")]
+        # The program has acted once the station's line shows; its
+        # notification follows after the pause.
+        announce(listener, keys, lambda text=text: find(app, text, (pyatspi.ROLE_LABEL,)) is not None, text,
+                 "Q" if n == 1 else "Alt+Right")
+        if n == 1:
+            check(enigma("Zu codierende Nachricht") == k and enigma("Kodierte Nachricht") == "",
+                  "after Q the fields read %r and %r, expected %r and nothing yet"
+                  % (enigma("Zu codierende Nachricht"), enigma("Kodierte Nachricht"), k))
+        line = find(app, text, (pyatspi.ROLE_LABEL,))
+        check(line is not None and line.getState().contains(pyatspi.STATE_SHOWING),
+              "station %d: no line %r shows under the tables" % (n, text))
+        check(wait_for(lambda n=n: sensitive() == (n < 8), EVENT_TIMEOUT),
+              "station %d: %r %s" % (n, tr("Weiter"), "does not work" if n < 8 else "still works"))
+    check(enigma("Kodierte Nachricht") == out, "after the lamp %r reads %r, not %r"
+          % (tr("Kodierte Nachricht"), enigma("Kodierte Nachricht"), out))
+    announce(listener, [("key", "alt+w")], lambda: not toggle.getState().contains(pyatspi.STATE_CHECKED),
+             tr("Signalweg Schritt für Schritt: aus"), "Alt+W")
+    check(wait_for(lambda: not weiter.getState().contains(pyatspi.STATE_SHOWING), EVENT_TIMEOUT),
+          "%r still shows with the mode off" % tr("Weiter"))
 
 
 def all_blocks(listener, pages, x_window):

@@ -412,6 +412,54 @@
         <source>In Fünfergruppen kopieren</source>
         <translation>Copy in groups of five</translation>
     </message>
+    <message>
+        <source>Taste %1: hinein in Walze 1, Zeile %2</source>
+        <translation>Key %1: into rotor 1, row %2</translation>
+    </message>
+    <message>
+        <source>Walze 1: in Zeile %1 steht %2, weiter in Walze 2, Zeile %2</source>
+        <translation>Rotor 1: row %1 holds %2, on into rotor 2, row %2</translation>
+    </message>
+    <message>
+        <source>Walze 2: in Zeile %1 steht %2, weiter in Walze 3, Zeile %2</source>
+        <translation>Rotor 2: row %1 holds %2, on into rotor 3, row %2</translation>
+    </message>
+    <message>
+        <source>Walze 3: gerade durch, Zeile %1</source>
+        <translation>Rotor 3: straight through, row %1</translation>
+    </message>
+    <message>
+        <source>Reflektor: %1 wird zu %2, zurück in Zeile %2</source>
+        <translation>Reflector: %1 becomes %2, back in row %2</translation>
+    </message>
+    <message>
+        <source>Walze 2 zurück: %1 steht in Zeile %2, weiter in Walze 1, Zeile %2</source>
+        <translation>Rotor 2 back: %1 stands in row %2, on into rotor 1, row %2</translation>
+    </message>
+    <message>
+        <source>Walze 1 zurück: %1 steht in Zeile %2</source>
+        <translation>Rotor 1 back: %1 stands in row %2</translation>
+    </message>
+    <message>
+        <source>Station des Signalwegs</source>
+        <translation>Station of the signal path</translation>
+    </message>
+    <message>
+        <source>Signalweg Schritt für Schritt: an</source>
+        <translation>Signal path step by step: on</translation>
+    </message>
+    <message>
+        <source>Signalweg Schritt für Schritt: aus</source>
+        <translation>Signal path step by step: off</translation>
+    </message>
+    <message>
+        <source>Signalweg Schritt für Schritt zeigen</source>
+        <translation>Show the signal path step by step</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Next</translation>
+    </message>
 </context>
 <context>
     <name>THinweise</name>
