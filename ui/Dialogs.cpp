@@ -1,6 +1,7 @@
 #include "Dialogs.h"
 
 #include "Appearance.h"
+#include "TextAccessible.h"
 #include "Zoom.h"
 
 #include <QCoreApplication>
@@ -98,6 +99,7 @@ bool InputQuery(const QString& caption, const QString& prompt, QString& value)
 {
     if (g_responder && g_responder->InputQuery)
         return g_responder->InputQuery(caption, prompt, value);
+    InstallTextAccessibility();
     QInputDialog dialog(QApplication::activeWindow());
     dialog.setWindowTitle(caption);
     dialog.setLabelText(prompt);

@@ -1,6 +1,7 @@
 #include "Form.h"
 
 #include "Appearance.h"
+#include "TextAccessible.h"
 #include "Zoom.h"
 
 #include <QAccessible>
@@ -86,6 +87,7 @@ TForm::TForm(Position position, QPoint designedPos) : QWidget(nullptr), position
 {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(FormAccessibleFactory);
+        InstallTextAccessibility();
         return true;
     }();
     Q_UNUSED(factoryInstalled);
