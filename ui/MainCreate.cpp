@@ -201,6 +201,9 @@ void TFormMain::CreateEnigmaPage()
         auto* grid = tk::Named(new tk::TStringGrid(page, 2, 26, 23, 15, 1), QStringLiteral("StringGridWalze") + number,
                                tr("Walze %1").arg(number));
         grid->setGeometry(tableLeft[i], 24, 57, 426);
+        // Read as a table by a screen reader: a row of each letter, and the
+        // letter the rotor puts there.
+        grid->SetTitles({tr("Zeile"), tr("Buchstabe")}, 0, tr("Zeile %1, Buchstabe %2"));
         *tables[i] = grid;
     }
     LabelReflektor = Label(page, QStringLiteral("LabelReflektor"), 568, 8, tr("Reflektor"));

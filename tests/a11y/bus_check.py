@@ -79,6 +79,9 @@ ENGLISH = {
     "Decodierte Nachricht": "Decrypted message",
     "Erläuterung": "Explanation",
     "Anfangskonstellation der Walzen festlegen": "Set the start position of the rotors",
+    "Zeile": "Row",
+    "Buchstabe": "Letter",
+    "Zeile %1, Buchstabe %2": "Row %1, letter %2",
     "Lampe %1": "Lamp %1",
     "Ausgangsstellung %1, neue Nachricht": "Start position %1, new message",
     "Schlüssel: p %1, q %2, t %3, s %4, m %5": "Key pair: p %1, q %2, t %3, s %4, m %5",
@@ -740,16 +743,42 @@ def spoken_results(listener, pages, x_window):
     say("Alt+N, then Enter in the dialog:")
     holder = listener.focus_now()
     asked = len(listener.stops())
+    # In the order the bus tells them: a selection told before the field
+    # has the focus is read out before the dialog (Orca did so).
+    order = []
+
+    def heard(event):
+        try:
+            order.append((event.type, event.source.name, event.detail1))
+        except Exception:
+            pass
+
+    pyatspi.Registry.registerEventListener(heard, "object:text-selection-changed", "object:state-changed:focused")
     xdotool("key", "alt+n")
     prompt = ("Anfangskonstellation der Walzen festlegen", FIELD)
     if not wait_for(lambda: any(matches(f, prompt) for f in listener.stops()[asked:]), EVENT_TIMEOUT):
         raise Lost("Alt+N: no field %s took the focus (the focus went to %r)"
                    % (spell(prompt), listener.stops()[asked:]))
     field = listener.focus_now().source
+    listener.settle()
+    pyatspi.Registry.deregisterEventListener(heard, "object:text-selection-changed", "object:state-changed:focused")
     content, _, _, selections = report(field.name, field)
     check(content == "ABC" and selections == [(0, 3)],
           "Alt+N: the dialog's field reads %r with the selections %r, expected 'ABC' selected"
           % (content, selections))
+    name = tr(prompt[0])
+    focused_at = next((i for i, (kind, source, d1) in enumerate(order)
+                       if kind == "object:state-changed:focused" and source == name and d1 == 1), len(order))
+    early = [o for o in order[:focused_at] if o[0] == "object:text-selection-changed" and o[1] == name]
+    say("  heard      %d selection event(s) of the field before it had the focus" % len(early))
+    check(not early, "Alt+N: the field told its selection %d time(s) before it had the focus, so a screen "
+          "reader reads the value before the dialog and again with the field" % len(early))
+    # Orca reads a selection by the text's attribute runs: one run over
+    # the whole value, or it hears "AB".
+    _, run_start, run_end = field.queryText().getAttributeRun(0, False)
+    say("  read       attribute run at 0: %d..%d" % (run_start, run_end))
+    check((run_start, run_end) == (0, 3), "Alt+N: the field's attribute run at 0 is %d..%d, not 0..3, "
+          "and a screen reader reads the value short" % (run_start, run_end))
     announce(listener, [("key", "Return")],
              lambda: (enigma("Walzenausgangsstellung der aktuellen Nachricht") == "ABC"
                       and not field.getState().contains(pyatspi.STATE_SHOWING)),
@@ -887,8 +916,102 @@ def all_blocks(listener, pages, x_window):
     say("  Escape     focus back on %r" % listener.focus_now())
 
 
+def rotor_tables(pages):
+    """Each rotor table is a table to a screen reader: its columns titled
+    Zeile and Buchstabe, each row named by its letter, and described by
+    where the arrow keys are, read as the focus comes in."""
+    say()
+    say("The rotor tables as tables:")
+    for number in "123":
+        table = find(pages["Enigma ohne Steckbrett"], tr("Walze %s" % number), TABLE)
+        if table is None:
+            check(False, "no table %r on the rotor page" % tr("Walze %s" % number))
+            continue
+        grid = table.queryTable()
+        titles = [(grid.getColumnHeader(c).name, grid.getColumnDescription(c)) for c in range(grid.nColumns)]
+        rows = [grid.getRowDescription(r) for r in range(grid.nRows)]
+        letters = [grid.getAccessibleAt(r, 1).name for r in range(grid.nRows)]
+        say("  %-8s columns %s, rows %s, described %r" % (table.name, " | ".join(t for t, _ in titles),
+                                                          "".join(rows), table.description))
+        check(titles == [(tr("Zeile"), tr("Zeile")), (tr("Buchstabe"), tr("Buchstabe"))],
+              "%r: the columns' (header, description) read %r" % (table.name, titles))
+        check(rows == [chr(65 + r) for r in range(26)], "%r: the rows are named %r, not A to Z" % (table.name, rows))
+        want = tr("Zeile %1, Buchstabe %2", "A", letters[0])
+        check(table.description == want, "%r is described as %r, not %r" % (table.name, table.description, want))
+
+
+def orca_word(field, before, offset):
+    """What Orca 43 says for the first Ctrl+Right ("new word nav"): the word
+    at the caret now and at the caret before, asked as Orca asks; where the
+    caret came to the end of the word before, from that word's start."""
+    text = field.queryText()
+    word, start, _ = text.getTextAtOffset(offset, pyatspi.TEXT_BOUNDARY_WORD_START)
+    previous, p_start, p_end = text.getTextAtOffset(before, pyatspi.TEXT_BOUNDARY_WORD_START)
+    if word != previous and p_start < offset <= p_end:
+        start = p_start
+    last = text.getText(offset - 1, offset)
+    if last and not (last.isspace() or last.isalnum()):
+        start = offset - 1
+    return text.getText(start, offset)
+
+
+def first_words(listener, pages, x_window):
+    """The first Ctrl+Right in the code field, the memo and the help text
+    says the first word, as Orca asks for it; the memo is entered with its
+    caret at the start."""
+    rivest = Fields(pages["Rivest-Schema"])
+    code = rivest("Codierte Nachricht")
+    say()
+    say("Ctrl+Right from the start, as Orca hears it:")
+
+    def tab_to(name):
+        for _ in range(20):
+            if matches(listener.focus_now(), (name, FIELD)):
+                return listener.focus_now().source
+            before = len(listener.focused)
+            xdotool("key", "Tab")
+            wait_for(lambda: len(listener.focused) > before, EVENT_TIMEOUT)
+        raise Lost("Tab never came to %r" % tr(name))
+
+    def ctrl_right(field, name, home, expected):
+        if home:
+            xdotool("key", home)
+            wait_for(lambda: field.queryText().caretOffset == 0, EVENT_TIMEOUT)
+        before = field.queryText().caretOffset
+        xdotool("key", "ctrl+Right")
+        wait_for(lambda: field.queryText().caretOffset != before, EVENT_TIMEOUT)
+        offset = field.queryText().caretOffset
+        heard = orca_word(field, before, offset)
+        say("  %-22s caret %d -> %d, Orca says %r" % (name, before, offset, heard))
+        check(heard.strip() == expected.strip() and heard.strip(),
+              "the first Ctrl+Right in %r: Orca says %r, expected %r" % (name, heard, expected))
+
+    field = tab_to("Codierte Nachricht")
+    ctrl_right(field, tr("Codierte Nachricht"), "Home", code.split()[0])
+    field = tab_to("Erläuterung")
+    caret = field.queryText().caretOffset
+    say("  %-22s entered with the caret at %d" % (tr("Erläuterung"), caret))
+    check(caret == 0, "Tab into %r: its caret stands at %d, not at the start" % (tr("Erläuterung"), caret))
+    memo = field.queryText().getText(0, -1)
+    ctrl_right(field, tr("Erläuterung"), None, memo.split()[0])
+
+    holder = listener.focus_now()
+    raw = len(listener.focused)
+    xdotool("key", "F1")
+    if not wait_for(lambda: any(f.name == tr("Hinweise") and f.role in FIELD for f in listener.focused[raw:]),
+                    EVENT_TIMEOUT):
+        raise Lost("F1: the help text did not take the focus")
+    help_text = [f for f in listener.focused[raw:] if f.name == tr("Hinweise")][-1].source
+    ctrl_right(help_text, tr("Hinweise"), None, help_text.queryText().getText(0, -1).split()[0])
+    xdotool("key", "Escape")
+    xdotool("windowfocus", "--sync", x_window)
+    wait_for(lambda: listener.focus_now().stop == holder.stop, EVENT_TIMEOUT)
+
+
 def by_keys_alone(listener, pages, x_window):
+    rotor_tables(pages)
     for part in (lambda: focus_order(listener), lambda: spoken_results(listener, pages, x_window),
+                 lambda: first_words(listener, pages, x_window),
                  lambda: all_blocks(listener, pages, x_window)):
         try:
             part()

@@ -376,6 +376,18 @@
         <source>Alle Blöcke anzeigen</source>
         <translation>Show all blocks</translation>
     </message>
+    <message>
+        <source>Zeile</source>
+        <translation>Row</translation>
+    </message>
+    <message>
+        <source>Buchstabe</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>Zeile %1, Buchstabe %2</source>
+        <translation>Row %1, letter %2</translation>
+    </message>
 </context>
 <context>
     <name>THinweise</name>
