@@ -82,6 +82,8 @@ ENGLISH = {
     "Zeile": "Row",
     "Buchstabe": "Letter",
     "Zeile %1, Buchstabe %2": "Row %1, letter %2",
+    "%1 Zeilen kopiert": "%1 rows copied",
+    "&Kopieren": "&Copy",
     "Lampe %1": "Lamp %1",
     "Ausgangsstellung %1, neue Nachricht": "Start position %1, new message",
     "Schlüssel: p %1, q %2, t %3, s %4, m %5": "Key pair: p %1, q %2, t %3, s %4, m %5",
@@ -893,6 +895,13 @@ def all_blocks(listener, pages, x_window):
 
     if not check(cells_since(raw), "no cell of the table was told as focused when the window opened"):
         return
+    # Told after the table, so that a screen reader reads the table's name
+    # and then the cell, the first one.
+    last = listener.focused[-1]
+    say("  opened     last told focused: %r at %r" % (last.source.name, place(last.source)
+                                                        if last.source != table else "the table"))
+    check(last.source != table and place(last.source) == (0, 0),
+          "on opening the focus was told last on %r, not on the table's first cell" % last.source.name)
     row, column = place(cells_since(raw)[-1])
     raw = len(listener.focused)
     xdotool("key", "Right")
@@ -903,6 +912,30 @@ def all_blocks(listener, pages, x_window):
     check(moved and heard[-1] == ((row, column + 1), cells[row][column + 1], True),
           "Right from the cell %r: the focus went to the cells (place, name, focused) %r, expected %r"
           % ((row, column), heard, ((row, column + 1), cells[row][column + 1], True)))
+
+    # Ctrl+C with nothing selected (the arrows select nothing) copies every
+    # row, and says so.
+    said = len(listener.said)
+    xdotool("key", "ctrl+c")
+    wait_for(lambda: len(listener.said) > said, EVENT_TIMEOUT)
+    listener.settle()
+    say("  Ctrl+C     told %r" % listener.said[said:])
+    check(listener.said[said:] == [tr("%1 Zeilen kopiert", str(len(codes)))],
+          "Ctrl+C told %r, expected %r" % (listener.said[said:], tr("%1 Zeilen kopiert", str(len(codes)))))
+    # Shift+F10 opens the context menu, heard as its first entry takes the
+    # focus; Escape closes it again.
+    raw = len(listener.focused)
+    xdotool("key", "shift+F10")
+    entry = tr("&Kopieren").replace("&", "")
+    opened = wait_for(lambda: any(f.role == pyatspi.ROLE_MENU_ITEM for f in listener.focused[raw:]), EVENT_TIMEOUT)
+    say("  Shift+F10  focused %r" % listener.focused[raw:])
+    check(opened and [f.name for f in listener.focused[raw:] if f.role == pyatspi.ROLE_MENU_ITEM][:1] == [entry],
+          "Shift+F10: the context menu told no entry %r as focused (the focus went to %r)"
+          % (entry, listener.focused[raw:]))
+    if opened:
+        raw = len(listener.focused)
+        xdotool("key", "Escape")
+        wait_for(lambda: any(f.stop == table for f in listener.focused[raw:]), EVENT_TIMEOUT)
 
     # Without a window manager nothing gives the focus back to the main
     # window once this one is gone; a window manager does, as this does.

@@ -129,6 +129,18 @@
         <source>Es wurde noch kein Schlüssel erzeugt und keine Nachricht codiert.</source>
         <translation>No key pair generated and no message encrypted yet.</translation>
     </message>
+    <message>
+        <source>Leerzeichen</source>
+        <translation>space</translation>
+    </message>
+    <message>
+        <source>1 Zeile kopiert</source>
+        <translation>1 row copied</translation>
+    </message>
+    <message>
+        <source>%1 Zeilen kopiert</source>
+        <translation>%1 rows copied</translation>
+    </message>
 </context>
 <context>
     <name>TFormMain</name>
