@@ -81,6 +81,19 @@ void TFormMain::SpeedButtonBeendenClick()
     QApplication::quit();
 }
 
+void TFormMain::ActionVollbildExecute()
+{
+    if (isFullScreen()) {
+        if (MaximisedBeforeFullScreen)
+            showMaximized();
+        else
+            showNormal();
+        return;
+    }
+    MaximisedBeforeFullScreen = isMaximized();
+    showFullScreen();
+}
+
 // ---------------------------------------------------------------- Enigma page
 
 void TFormMain::SpeedButtonTastaturClick(tk::TSpeedButton* Sender)

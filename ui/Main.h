@@ -39,6 +39,8 @@
 
 #include <QCoreApplication>
 
+#include <QAction>
+
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -114,6 +116,9 @@ public:
     QLabel* LabelReflektor;
     tk::TImage* ImageReflektor;
 
+    // F11: full screen and back, the pages at the largest zoom that fits.
+    QAction* ActionVollbild;
+
     // Speaks each result to a screen reader: the lamp, a new message, the
     // key, the code and the decoded text.
     tk::TAnnouncer* Announcer;
@@ -134,6 +139,7 @@ public:
     void SpeedButtonInfoClick();
     void SpeedButtonHelpClick();
     void SpeedButtonBeendenClick();
+    void ActionVollbildExecute();
     void SpeedButtonSchluesselClick();
     void SpeedButtonCodierenClick();
     void SpeedButtonDecodierenClick();
@@ -156,6 +162,8 @@ public:
     static QString DecodeExplanation(const QString& code, const QString& number, const QString& text);
 
 protected:
+    // Where full screen goes back to: maximised or not.
+    bool MaximisedBeforeFullScreen = false;
     // Letters typed on the computer keyboard while the rotor page shows work
     // the on-screen keys.
     bool eventFilter(QObject* watched, QEvent* event) override;

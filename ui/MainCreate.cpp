@@ -75,6 +75,8 @@ TFormMain::TFormMain() : tk::TForm(Position::Designed, QPoint(114, 229))
     setAccessibleName(ProgramTitle());
     // Outer size 755 x 577 with a sizeable frame: 739 x 538 inside it.
     SetClientSize(QSize(739, 538));
+    // Maximised or full screen for a projector, the pages grow to fill it.
+    SetZoomsToFill(true);
 
     CreateToolBar();
 
@@ -310,6 +312,17 @@ void TFormMain::CreateKeys()
     shortcut(quit, Qt::ApplicationShortcut, [this] { SpeedButtonBeendenClick(); });
     SpeedButtonHelp->SetKeyHint(help);
     SpeedButtonBeenden->SetKeyHint(quit);
+
+    // Full screen and back, wherever the focus is in the window; the
+    // toolbar's tool tip names the key.
+    const QKeySequence fullScreen(Qt::Key_F11);
+    ActionVollbild = new QAction(tr("Vollbild"), this);
+    ActionVollbild->setObjectName(QStringLiteral("ActionVollbild"));
+    ActionVollbild->setShortcut(fullScreen);
+    ActionVollbild->setShortcutContext(Qt::WindowShortcut);
+    connect(ActionVollbild, &QAction::triggered, this, [this] { ActionVollbildExecute(); });
+    addAction(ActionVollbild);
+    ToolBarMain->setToolTip(tr("Vollbild (%1)").arg(fullScreen.toString(QKeySequence::NativeText)));
 
     // The pages change wherever the focus is in the window.
     for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)})

@@ -400,6 +400,14 @@
         <source>Zeile %1, Buchstabe %2</source>
         <translation>Row %1, letter %2</translation>
     </message>
+    <message>
+        <source>Vollbild</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Vollbild (%1)</source>
+        <translation>Full screen (%1)</translation>
+    </message>
 </context>
 <context>
     <name>THinweise</name>
