@@ -372,10 +372,17 @@ private slots:
             // Enter takes it.
             QString entry;
             QTimer chooser;
-            QObject::connect(&chooser, &QTimer::timeout, [&entry] {
+            int ticks = 0;
+            QObject::connect(&chooser, &QTimer::timeout, [&entry, &ticks] {
                 auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                if (!menu || !menu->activeAction())
+                if (!menu)
                     return;
+                // A menu that chooses nothing is closed after a second.
+                if (!menu->activeAction()) {
+                    if (++ticks > 100)
+                        QTest::keyClick(menu, Qt::Key_Escape);
+                    return;
+                }
                 entry = menu->activeAction()->text();
                 QTest::keyClick(menu, Qt::Key_Return);
             });
@@ -476,11 +483,18 @@ private slots:
                                              std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
             QString chosen;
             int menus = 0;
+            int ticks = 0;
             QTimer watcher;
             QObject::connect(&watcher, &QTimer::timeout, [&] {
                 auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                if (!menu || !menu->activeAction())
+                if (!menu)
                     return;
+                // A menu that chooses nothing is closed after a second.
+                if (!menu->activeAction()) {
+                    if (++ticks > 100)
+                        QTest::keyClick(menu, Qt::Key_Escape);
+                    return;
+                }
                 ++menus;
                 chosen = menu->activeAction()->text();
                 QTest::keyClick(menu, Qt::Key_Escape);
