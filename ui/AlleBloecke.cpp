@@ -673,8 +673,11 @@ void TAlleBloecke::ShowRecord(const BlockRecord& record)
                                                        QString::number(record.T))
                                             : QString());
     LabelSchluessel->adjustSize();
-    // The key is read with the table, by its description.
+    // The key is read with the table, by its description, and with the
+    // window as it comes to the front (a screen reader that goes on to the
+    // table's first cell at once reads the table's name alone).
     TableBloecke->setAccessibleDescription(LabelSchluessel->text());
+    setAccessibleDescription(LabelSchluessel->text());
 
     // Before any encoding one line says so, instead of an empty table.
     const bool rows = record.Rows() > 0;

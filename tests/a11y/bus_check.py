@@ -866,6 +866,9 @@ def all_blocks(listener, pages, x_window):
     say("  focused    %r in the %s %r, described as %r" % (listener.focus_now(), window.getRoleName(),
                                                            window.name, table.description))
     check(table.description == key, "the table is described as %r, not %r" % (table.description, key))
+    # Read as the window comes to the front, before the table and its first
+    # cell.
+    check(window.description == key, "the window is described as %r, not %r" % (window.description, key))
     check(grid.nRows == len(codes) >= 1, "the table has %d rows for the %d block(s) of %r"
           % (grid.nRows, len(codes), rivest("Codierte Nachricht")))
     titles = [(grid.getColumnHeader(c).name, grid.getColumnDescription(c)) for c in range(grid.nColumns)]
