@@ -102,6 +102,13 @@ int main(int argc, char* argv[])
         // The rotor page zoomed, as a projector shows it, after a few keys.
         for (const char* key : {"SpeedButtonH", "SpeedButtonA", "SpeedButtonL", "SpeedButtonL", "SpeedButtonO"})
             Click(FormMain, key);
+    } else if (scene.startsWith(QLatin1String("maximised"))) {
+        // "maximised-SCREEN": the rotor page maximised on a projector, after
+        // a few keys, at the largest zoom that fits.
+        for (const char* key : {"SpeedButtonH", "SpeedButtonA", "SpeedButtonL", "SpeedButtonL", "SpeedButtonO"})
+            Click(FormMain, key);
+        FormMain->showMaximized();
+        (void)QTest::qWaitFor([] { return FormMain->isMaximized() && tk::ZoomPercent() > 100; }, 5000);
     } else if (scene == QLatin1String("rivest")) {
         FormMain->PageControl->setCurrentWidget(FormMain->TabSheetPgP);
         FormMain->EditNachricht->setText(QStringLiteral("Grüße aus Köln"));

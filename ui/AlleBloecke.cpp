@@ -4,14 +4,19 @@
 #include "Windows1252.h"
 
 #include <QAbstractTableModel>
+#include <QAccessible>
+#include <QAccessibleTableInterface>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
 #include <QPointer>
 #include <QStyle>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 #include <array>
@@ -63,30 +68,76 @@ namespace {
 
 // ---------------------------------------------------------------- characters
 
-// How each character code shows in the table and in what is copied: as the
-// page's fields show it, but a code below 32 (decoding with another key
-// gives them, and the codes 30 and 31 can be typed) as its control picture,
-// U+2400 plus the code, so that it can be seen and survives the spreadsheet.
-const std::array<QString, 256>& ShownCharacters()
+// How each character code is copied: as the page's fields show it, but a
+// code below 32 (decoding with another key gives them, and the codes 30 and
+// 31 can be typed) as its control picture, U+2400 plus the code, so that it
+// can be seen and survives the spreadsheet.
+const std::array<QString, 256>& CopiedCharacters()
 {
-    static const std::array<QString, 256> shown = [] {
+    static const std::array<QString, 256> copied = [] {
         std::array<QString, 256> table;
         for (int code = 0; code < 256; ++code)
             table[std::size_t(code)] = code < 32 ? QString(QChar(char16_t(0x2400 + code)))
                                                  : FromWindows1252(std::string(1, static_cast<char>(code)));
         return table;
     }();
+    return copied;
+}
+
+// The sign a blank shows as in the table (U+2423, drawn lighter): a block of
+// a blank and a letter would look like the letter alone.
+constexpr char16_t kBlankSign = 0x2423;
+
+// How each character code shows in the table: as it is copied, a blank as
+// its sign.
+const std::array<QString, 256>& ShownCharacters()
+{
+    static const std::array<QString, 256> shown = [] {
+        std::array<QString, 256> table = CopiedCharacters();
+        table[' '] = QString(QChar(kBlankSign));
+        return table;
+    }();
     return shown;
+}
+
+QString Characters(const std::string& bytes, const std::array<QString, 256>& as)
+{
+    QString text;
+    text.reserve(static_cast<qsizetype>(bytes.size()));
+    for (const unsigned char code : bytes)
+        text += as[code];
+    return text;
 }
 
 QString Shown(const std::string& bytes)
 {
-    const auto& shown = ShownCharacters();
-    QString text;
-    text.reserve(static_cast<qsizetype>(bytes.size()));
-    for (const unsigned char code : bytes)
-        text += shown[code];
-    return text;
+    return Characters(bytes, ShownCharacters());
+}
+
+QString Copied(const std::string& bytes)
+{
+    return Characters(bytes, CopiedCharacters());
+}
+
+// What a screen reader reads of a block: a blank as the word for it, which
+// it would otherwise pass over ("a" for " a").
+QString Heard(const std::string& bytes)
+{
+    const auto& copied = CopiedCharacters();
+    QStringList parts;
+    QString run;
+    for (const unsigned char code : bytes) {
+        if (code != ' ') {
+            run += copied[code];
+            continue;
+        }
+        if (!run.isEmpty())
+            parts << std::exchange(run, QString());
+        parts << TAlleBloecke::tr("Leerzeichen");
+    }
+    if (!run.isEmpty())
+        parts << run;
+    return parts.join(QLatin1Char(' '));
 }
 
 // The characters' codes with a blank between them: the byte of a
@@ -137,7 +188,9 @@ public:
         if (!index.isValid())
             return {};
         if (role == Qt::DisplayRole)
-            return Text(index.row(), index.column());
+            return Text(index.row(), index.column(), &Shown);
+        if (role == Qt::AccessibleTextRole)
+            return Text(index.row(), index.column(), &Heard);
         if (role == Qt::TextAlignmentRole)
             return Alignment(index.column());
         return {};
@@ -188,8 +241,9 @@ public:
         }
     }
 
-    // What a cell shows, from the engine's own figures.
-    QString Text(int row, int column) const
+    // What a cell shows, from the engine's own figures, its characters as
+    // `characters` gives them (shown, heard or copied).
+    QString Text(int row, int column, QString (*characters)(const std::string&) = &Shown) const
     {
         const auto at = [row](const auto& list) { return list && row < int(list->size()) ? &(*list)[std::size_t(row)] : nullptr; };
         const EncodedBlock* block = at(record_.Blocks);
@@ -198,7 +252,7 @@ public:
         case TAlleBloecke::ColNr:
             return QString::number(row + 1);
         case TAlleBloecke::ColZeichen:
-            return block ? Shown(block->Characters) : QString();
+            return block ? characters(block->Characters) : QString();
         case TAlleBloecke::ColCodes:
             return block ? Codes(block->Characters) : QString();
         case TAlleBloecke::ColN:
@@ -208,7 +262,7 @@ public:
         case TAlleBloecke::ColNBack:
             return group ? Latin1(group->Number) : QString();
         case TAlleBloecke::ColZeichenBack:
-            return group ? Shown(group->Characters) : QString();
+            return group ? characters(group->Characters) : QString();
         default:
             return {};
         }
@@ -229,7 +283,7 @@ public:
         };
         line([](int column) { return Title(column); });
         for (const int row : rows)
-            line([this, row](int column) { return Text(row, column); });
+            line([this, row](int column) { return Text(row, column, &Copied); });
         return text;
     }
 
@@ -257,6 +311,46 @@ private:
 
 // ---------------------------------------------------------------- the view
 
+// Draws a cell as Qt's item views do, but a blank's sign lighter than the
+// characters beside it, so that it reads as a mark, not as a character.
+class BlockDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        if (!opt.text.contains(QChar(kBlankSign))) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        const QString text = opt.text;
+        opt.text.clear();
+        const QWidget* widget = opt.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        room.adjust(margin, 0, -margin, 0);
+        const bool selected = opt.state & QStyle::State_Selected;
+        const QColor ink = opt.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
+        QColor light = ink;
+        light.setAlphaF(0.4);
+        painter->save();
+        painter->setFont(opt.font);
+        const QFontMetrics metrics(opt.font);
+        int x = room.left();
+        for (const QChar c : text) {
+            painter->setPen(c == QChar(kBlankSign) ? light : ink);
+            painter->drawText(QRect(x, room.top(), room.right() - x + 1, room.height()),
+                              int(Qt::AlignLeft | Qt::AlignVCenter), QString(c));
+            x += metrics.horizontalAdvance(c);
+        }
+        painter->restore();
+    }
+};
+
 // The table: a view that draws only the rows in sight. Each cell is read by
 // a screen reader with its column's title; the arrow keys go from cell to
 // cell and Tab leaves the table. Ctrl+C and the context menu copy the
@@ -281,6 +375,7 @@ public:
         setAlternatingRowColors(true);
         setFocusPolicy(Qt::StrongFocus);
         setTabKeyNavigation(false);
+        setItemDelegate(new BlockDelegate(this));
 
         auto* copy = new QAction(TAlleBloecke::tr("&Kopieren"), this);
         copy->setShortcut(QKeySequence::Copy);
@@ -291,8 +386,11 @@ public:
         all->setShortcutContext(Qt::WidgetShortcut);
         connect(all, &QAction::triggered, this, [this] { selectAll(); });
         addActions({copy, all});
-        setContextMenuPolicy(Qt::ActionsContextMenu);
+        setContextMenuPolicy(Qt::DefaultContextMenu);
     }
+
+    // Told how many rows each copy put on the clipboard.
+    std::function<void(int)> OnCopied;
 
     // Puts the selected rows, or all, on the clipboard.
     void Copy()
@@ -315,6 +413,8 @@ public:
                     rows.push_back(row);
         }
         QApplication::clipboard()->setText(model_->CopyText(rows));
+        if (OnCopied)
+            OnCopied(int(rows.size()));
     }
 
     // Every column wide enough for the widest figure it can hold, at the
@@ -374,8 +474,86 @@ protected:
             event->accept();
             return;
         }
+        // The menu key and Shift+F10 open the context menu at the current
+        // cell.
+        if (event->key() == Qt::Key_Menu ||
+            (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+            const QRect cell = visualRect(currentIndex());
+            const QPoint at = cell.isValid() ? cell.bottomLeft() : QPoint(0, 0);
+            QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, viewport()->mapToGlobal(at));
+            contextMenuEvent(&menu);
+            event->accept();
+            return;
+        }
         QTableView::keyPressEvent(event);
     }
+
+    void contextMenuEvent(QContextMenuEvent* event) override
+    {
+        QMenu menu(this);
+        menu.addActions(actions());
+        // Opened by keys, the menu's first command is chosen at once: a
+        // screen reader then says the menu has opened, and Enter copies.
+        if (event->reason() == QContextMenuEvent::Keyboard)
+            QMetaObject::invokeMethod(
+                &menu, [&menu] { menu.setActiveAction(menu.actions().value(0)); }, Qt::QueuedConnection);
+        menu.exec(event->globalPos());
+        event->accept();
+    }
+
+    // The arrow keys, Home, End and the page keys move the current cell
+    // and select nothing; with Shift they select as Qt's views do, from the
+    // cell where the moving began.
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override
+    {
+        if (event && event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<const QKeyEvent*>(event);
+            switch (key->key()) {
+            case Qt::Key_Left:
+            case Qt::Key_Right:
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+            case Qt::Key_Home:
+            case Qt::Key_End:
+            case Qt::Key_PageUp:
+            case Qt::Key_PageDown:
+                if (!(key->modifiers() & Qt::ShiftModifier))
+                    return QItemSelectionModel::NoUpdate;
+                break;
+            default:
+                break;
+            }
+        }
+        return QTableView::selectionCommand(index, event);
+    }
+
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QTableView::focusInEvent(event);
+        // Once the screen reader has been told of the table, it hears where
+        // in it the focus is: the current cell (the first on opening),
+        // told as focused as when the arrow keys move it.
+        QMetaObject::invokeMethod(this, [this] { TellCurrentCell(); }, Qt::QueuedConnection);
+    }
+
+private:
+    void TellCurrentCell()
+    {
+        const QModelIndex current = currentIndex();
+        if (!hasFocus() || !current.isValid() || !QAccessible::isActive())
+            return;
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
+        QAccessibleTableInterface* cells = table ? table->tableInterface() : nullptr;
+        QAccessibleInterface* cell = cells ? cells->cellAt(current.row(), current.column()) : nullptr;
+        if (!cell)
+            return;
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(table->indexOfChild(cell));
+        QAccessible::updateAccessibility(&focus);
+    }
+
+public:
 
 private:
     static constexpr int ColumnCount = TAlleBloecke::ColumnCount;
@@ -444,6 +622,9 @@ TAlleBloecke::TAlleBloecke(TFormMain* owner) : tk::TForm(Position::ScreenCenter)
     // At a zoom step the form puts every control at its designed place
     // times the zoom, and resizes the window only where its size changes:
     // the room is shared out again once the step is done.
+    table->OnCopied = [owner](int rows) {
+        owner->Announcer->Say(rows == 1 ? tr("1 Zeile kopiert") : tr("%1 Zeilen kopiert").arg(rows));
+    };
     table->OnZoom = [this] {
         QMetaObject::invokeMethod(this, [this] { PlaceControls(); }, Qt::QueuedConnection);
     };
@@ -492,8 +673,11 @@ void TAlleBloecke::ShowRecord(const BlockRecord& record)
                                                        QString::number(record.T))
                                             : QString());
     LabelSchluessel->adjustSize();
-    // The key is read with the table, by its description.
+    // The key is read with the table, by its description, and with the
+    // window as it comes to the front (a screen reader that goes on to the
+    // table's first cell at once reads the table's name alone).
     TableBloecke->setAccessibleDescription(LabelSchluessel->text());
+    setAccessibleDescription(LabelSchluessel->text());
 
     // Before any encoding one line says so, instead of an empty table.
     const bool rows = record.Rows() > 0;

@@ -116,6 +116,19 @@ void TFormMain::SpeedButtonBeendenClick()
     QApplication::quit();
 }
 
+void TFormMain::ActionVollbildExecute()
+{
+    if (isFullScreen()) {
+        if (MaximisedBeforeFullScreen)
+            showMaximized();
+        else
+            showNormal();
+        return;
+    }
+    MaximisedBeforeFullScreen = isMaximized();
+    showFullScreen();
+}
+
 // ---------------------------------------------------------------- Enigma page
 
 void TFormMain::SpeedButtonTastaturClick(tk::TSpeedButton* Sender)

@@ -52,6 +52,8 @@
 #include <QAction>
 #include <QCoreApplication>
 
+#include <QAction>
+
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -144,6 +146,8 @@ public:
     // five letters (their context menus).
     QAction* ActionFuenfergruppenLampen;
     QAction* ActionFuenfergruppenLampenKopie;
+    // F11: full screen and back, the pages at the largest zoom that fits.
+    QAction* ActionVollbild;
 
     // Speaks each result to a screen reader: the lamp, a new message, the
     // key, the code and the decoded text.
@@ -176,6 +180,7 @@ public:
     void SpeedButtonInfoClick();
     void SpeedButtonHelpClick();
     void SpeedButtonBeendenClick();
+    void ActionVollbildExecute();
     void SpeedButtonSchluesselClick();
     void SpeedButtonCodierenClick();
     void SpeedButtonDecodierenClick();
@@ -215,6 +220,8 @@ public:
     static QString DecodeExplanation(const QString& code, const QString& number, const QString& text);
 
 protected:
+    // Where full screen goes back to: maximised or not.
+    bool MaximisedBeforeFullScreen = false;
     // Letters typed on the computer keyboard while the rotor page shows work
     // the on-screen keys.
     bool eventFilter(QObject* watched, QEvent* event) override;

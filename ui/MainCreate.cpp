@@ -93,6 +93,8 @@ TFormMain::TFormMain() : tk::TForm(Position::Designed, QPoint(114, 229))
     setAccessibleName(ProgramTitle());
     // Outer size 755 x 577 with a sizeable frame: 739 x 538 inside it.
     SetClientSize(QSize(739, 538));
+    // Maximised or full screen for a projector, the pages grow to fill it.
+    SetZoomsToFill(true);
 
     CreateToolBar();
 
@@ -254,6 +256,9 @@ void TFormMain::CreateEnigmaPage()
         auto* grid = tk::Named(new tk::TStringGrid(page, 2, 26, 23, 15, 1), QStringLiteral("StringGridWalze") + number,
                                tr("Walze %1").arg(number));
         grid->setGeometry(tableLeft[i], 24, 57, 426);
+        // Read as a table by a screen reader: a row of each letter, and the
+        // letter the rotor puts there.
+        grid->SetTitles({tr("Zeile"), tr("Buchstabe")}, 0, tr("Zeile %1, Buchstabe %2"));
         *tables[i] = grid;
     }
     LabelReflektor = Label(page, QStringLiteral("LabelReflektor"), 568, 8, tr("Reflektor"));
@@ -370,6 +375,17 @@ void TFormMain::CreateKeys()
     shortcut(quit, Qt::ApplicationShortcut, [this] { SpeedButtonBeendenClick(); });
     SpeedButtonHelp->SetKeyHint(help);
     SpeedButtonBeenden->SetKeyHint(quit);
+
+    // Full screen and back, wherever the focus is in the window; the
+    // toolbar's tool tip names the key.
+    const QKeySequence fullScreen(Qt::Key_F11);
+    ActionVollbild = new QAction(tr("Vollbild"), this);
+    ActionVollbild->setObjectName(QStringLiteral("ActionVollbild"));
+    ActionVollbild->setShortcut(fullScreen);
+    ActionVollbild->setShortcutContext(Qt::WindowShortcut);
+    connect(ActionVollbild, &QAction::triggered, this, [this] { ActionVollbildExecute(); });
+    addAction(ActionVollbild);
+    ToolBarMain->setToolTip(tr("Vollbild (%1)").arg(fullScreen.toString(QKeySequence::NativeText)));
 
     // The pages change wherever the focus is in the window.
     for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)})

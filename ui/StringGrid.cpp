@@ -35,6 +35,22 @@ public:
         return {};
     }
     Qt::ItemFlags flags(const QModelIndex&) const override { return Qt::ItemIsEnabled; }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (role == Qt::DisplayRole && orientation == Qt::Horizontal && section < titles_.size())
+            return titles_[section];
+        if (role == Qt::DisplayRole && orientation == Qt::Vertical && rowTitleColumn_ >= 0 && section < rows_)
+            return Cell(rowTitleColumn_, section);
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+    void SetTitles(const QStringList& titles, int rowTitleColumn)
+    {
+        titles_ = titles;
+        rowTitleColumn_ = rowTitleColumn;
+        emit headerDataChanged(Qt::Horizontal, 0, cols_ - 1);
+        emit headerDataChanged(Qt::Vertical, 0, rows_ - 1);
+    }
+
     const QString& Cell(int col, int row) const { return cells_[row * cols_ + col]; }
     QPoint Marked() const { return marked_; }
     void SetMarked(QPoint cell)
@@ -58,12 +74,16 @@ public:
         cell = text;
         const QModelIndex i = index(row, col);
         emit dataChanged(i, i, {Qt::DisplayRole});
+        if (col == rowTitleColumn_)
+            emit headerDataChanged(Qt::Vertical, row, row);
     }
 
 private:
     int cols_, rows_;
     QList<QString> cells_;
     QPoint marked_{-1, -1};
+    QStringList titles_;
+    int rowTitleColumn_ = -1;
 };
 
 namespace {
@@ -162,6 +182,41 @@ QString TStringGrid::Cell(int col, int row) const
 void TStringGrid::SetCell(int col, int row, const QString& text)
 {
     model_->SetCell(col, row, text);
+    if (row == currentIndex().row())
+        DescribeCurrent();
+}
+
+void TStringGrid::SetTitles(const QStringList& columnTitles, int rowTitleColumn, const QString& place)
+{
+    model_->SetTitles(columnTitles, rowTitleColumn);
+    place_ = place;
+    DescribeCurrent();
+}
+
+void TStringGrid::DescribeCurrent()
+{
+    const int row = currentIndex().row();
+    if (place_.isEmpty() || row < 0)
+        return;
+    QString description = place_;
+    for (int col = model_->columnCount() - 1; col >= 0; --col)
+        description.replace(QLatin1Char('%') + QString::number(col + 1), model_->Cell(col, row));
+    if (accessibleDescription() != description)
+        setAccessibleDescription(description);
+}
+
+void TStringGrid::focusInEvent(QFocusEvent* event)
+{
+    // Up to date before the screen reader reads the table that takes the
+    // focus.
+    DescribeCurrent();
+    QTableView::focusInEvent(event);
+}
+
+void TStringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    DescribeCurrent();
 }
 
 void TStringGrid::MarkCell(int col, int row)

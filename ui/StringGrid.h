@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <QTableView>
 
 #include "Zoom.h"
@@ -29,9 +30,22 @@ public:
     int DefaultRowHeight() const { return rowHeight_; }
     int GridLineWidth() const { return lineWidth_; }
     void ZoomChanged() override;
+    // What a screen reader takes for a table's headers, which the grid does
+    // not show: a title for each column, and each row named by its cell in
+    // the column given. The table's description then says where the arrow
+    // keys are, the current row's cells put into `place` as %1, %2, ...
+    // ("Zeile %1, Buchstabe %2"), which the screen reader reads as the focus
+    // comes in.
+    void SetTitles(const QStringList& columnTitles, int rowTitleColumn, const QString& place);
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
+    void DescribeCurrent();
     StringGridModel* model_;
+    QString place_;
     int colWidth_, rowHeight_, lineWidth_;
 };
 

@@ -129,6 +129,18 @@
         <source>Es wurde noch kein Schlüssel erzeugt und keine Nachricht codiert.</source>
         <translation>No key pair generated and no message encrypted yet.</translation>
     </message>
+    <message>
+        <source>Leerzeichen</source>
+        <translation>space</translation>
+    </message>
+    <message>
+        <source>1 Zeile kopiert</source>
+        <translation>1 row copied</translation>
+    </message>
+    <message>
+        <source>%1 Zeilen kopiert</source>
+        <translation>%1 rows copied</translation>
+    </message>
 </context>
 <context>
     <name>TFormMain</name>
@@ -459,6 +471,26 @@
     <message>
         <source>Weiter</source>
         <translation>Next</translation>
+    </message>
+    <message>
+        <source>Zeile</source>
+        <translation>Row</translation>
+    </message>
+    <message>
+        <source>Buchstabe</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>Zeile %1, Buchstabe %2</source>
+        <translation>Row %1, letter %2</translation>
+    </message>
+    <message>
+        <source>Vollbild</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Vollbild (%1)</source>
+        <translation>Full screen (%1)</translation>
     </message>
 </context>
 <context>
