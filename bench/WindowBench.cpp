@@ -6,6 +6,7 @@
 //   - Home and End in a message field of 10^5 letters;
 //   - Ctrl+V on the Enigma page with 10^3 to 10^6 letters in the clipboard,
 //     typed as a new message;
+//   - one station of the signal path shown step by step ("Weiter");
 //   - the Rivest page's encode and decode buttons, with a key made by its key
 //     button and a message of 10^3, 10^4 and 10^5 characters;
 //   - the window "Alle Blöcke" after encoding 10^5 characters (about 5·10^4
@@ -325,6 +326,41 @@ void BM_ZoomStep(benchmark::State& state)
 }
 BENCHMARK(BM_ZoomStep)->Name("ZoomStep/repaint")->ArgNames({"from", "to"})->Args({100, 125})->Args({175, 200})
     ->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// One station of the signal path shown step by step: a click on "Weiter"
+// with the window's repaint of what it changed (the piece of the path, the
+// marked cell of a rotor table, the line under the tables, at the last
+// station the lamp and the coded message), with none or 10^4 letters typed.
+// A key starts each letter outside the timing; stations 2 to 8 are timed,
+// each on its own.
+void BM_Station(benchmark::State& state)
+{
+    const int typed = static_cast<int>(state.range(0));
+    RestoreMessage(typed);
+    g_form->PageControl->setCurrentWidget(g_form->TabSheetEnigma);
+    if (!g_form->ActionSchrittweise->isChecked())
+        g_form->ActionSchrittweise->trigger();
+    Settle();
+    std::vector<double> seconds;
+    std::size_t key = 0;
+    for (auto _ : state) {
+        if (!g_form->LetterUnderWay()) {
+            QTest::mouseClick(g_form->KeyboardButtons[key], Qt::LeftButton);
+            key = (key + 7) % 26;
+            Settle();
+        }
+        const double s = TimedClick(g_form->SpeedButtonWeiter, Finish::Repaint);
+        state.SetIterationTime(s);
+        seconds.push_back(s);
+    }
+    g_form->ActionSchrittweise->trigger();
+    Settle();
+    if (g_form->ActionSchrittweise->isChecked() || g_form->LetterUnderWay())
+        state.SkipWithError("the mode did not switch off, or a letter stayed under way");
+    ReportMedian(state, seconds);
+}
+BENCHMARK(BM_Station)->Name("Station/click+repaint")->ArgName("typed")->Arg(0)->Arg(10'000)->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // ---------------------------------------------------------------- Rivest page
 

@@ -227,6 +227,26 @@ GLYPHS = {
         "..KSSSSSSSSSSK..",
         "..KKKKKKKKKKKK..",
     ],
+    # Footsteps: two soles, each with its heel, one foot ahead of the other,
+    # for the signal's way shown step by step.
+    "schritte": [
+        "...........KKK..",
+        "..........KBBBK.",
+        "..........KBBBK.",
+        "..........KBBBK.",
+        "..........KBBBK.",
+        "...KKK.....KKK..",
+        "..KBBBK.........",
+        "..KBBBK.....KK..",
+        "..KBBBK....KBBK.",
+        "..KBBBK....KBBK.",
+        "...KKK......KK..",
+        "................",
+        "...KK...........",
+        "..KBBK..........",
+        "..KBBK..........",
+        "...KK...........",
+    ],
     # A small table: a blue row of column titles over three rows of white
     # cells, a grey line of text in the first cell of each.
     "bloecke": [

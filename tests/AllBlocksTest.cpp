@@ -17,6 +17,9 @@
 #include <QStyle>
 #include <QTableView>
 #include <QTimer>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QWindow>
 
 #include <map>
@@ -64,6 +67,12 @@ const QStringList kTitles = {"Nr.", "Zeichen", "Codes", "n", "c = n^s mod m", "n
 QString U(const char* text)
 {
     return QString::fromUtf8(text);
+}
+
+// Characters as the table shows them: a blank as its sign.
+QString Shown(const char* text)
+{
+    return U(text).replace(QLatin1Char(' '), QChar(0x2423));
 }
 
 QTableView* Table()
@@ -125,8 +134,8 @@ QList<QStringList> SentenceRows(bool decoded)
     QList<QStringList> rows;
     int nr = 0;
     for (const BlockRow& b : kBlocks)
-        rows << QStringList{QString::number(++nr), U(b.characters), b.codes, b.n, b.c,
-                            decoded ? QString(b.n) : QString(), decoded ? U(b.characters) : QString()};
+        rows << QStringList{QString::number(++nr), Shown(b.characters), b.codes, b.n, b.c,
+                            decoded ? QString(b.n) : QString(), decoded ? Shown(b.characters) : QString()};
     return rows;
 }
 
@@ -242,7 +251,7 @@ private slots:
         QList<QStringList> expected;
         for (int i = 0; i < 9; ++i)
             expected << QStringList{QString::number(i + 1), {}, {}, {}, kBlocks[i].c, kOtherKeyBack[i].number,
-                                    U(kOtherKeyBack[i].characters)};
+                                    Shown(kOtherKeyBack[i].characters)};
         QCOMPARE(ShownRows(), expected);
         // The page shows the same characters, but codes below 32 as they are.
         QString pictures;
@@ -297,7 +306,8 @@ private slots:
                 digits += QString::number(code(c));
             }
             const QString coded = QString::number(ref::PowMod(digits.toULongLong(), s, m));
-            const QStringList expected = {QString::number(row + 1), block, numbers.join(' '), digits, coded, digits, block};
+            const QString shown = QString(block).replace(QLatin1Char(' '), QChar(0x2423));
+            const QStringList expected = {QString::number(row + 1), shown, numbers.join(' '), digits, coded, digits, shown};
             if (RowOf(row) != expected)
                 QCOMPARE(RowOf(row), expected); // only a differing row is compared, so that 5000 rows stay quick
         }
@@ -358,20 +368,30 @@ private slots:
         if (how == "Ctrl+C") {
             KeyIntoWindow(AlleBloecke, Qt::Key_C, Qt::ControlModifier);
         } else {
-            // The table's menu, its first entry chosen by keys.
+            // The table's menu, opened by keys with its first entry chosen:
+            // Enter takes it.
             QString entry;
-            QTimer::singleShot(0, [&entry] {
+            QTimer chooser;
+            int ticks = 0;
+            QObject::connect(&chooser, &QTimer::timeout, [&entry, &ticks] {
                 auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
                 if (!menu)
                     return;
-                entry = menu->actions().value(0)->text();
-                QTest::keyClick(menu, Qt::Key_Down);
+                // A menu that chooses nothing is closed after a second.
+                if (!menu->activeAction()) {
+                    if (++ticks > 100)
+                        QTest::keyClick(menu, Qt::Key_Escape);
+                    return;
+                }
+                entry = menu->activeAction()->text();
                 QTest::keyClick(menu, Qt::Key_Return);
             });
+            chooser.start(10);
             // The menu key, as the window system hands it on: a context menu
             // event for the control that has the focus.
             QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(), Table()->mapToGlobal(QPoint()));
             QApplication::sendEvent(QApplication::focusWidget(), &menuKey);
+            chooser.stop();
             QTRY_COMPARE(entry, QStringLiteral("&Kopieren"));
         }
         QTRY_COMPARE(Clipboard(), copied);
@@ -396,6 +416,103 @@ private slots:
         QCOMPARE(lines.value(5), U("5\t\t\t\t45522846\t160889902\t\u00A0Xc␂"));
         QCOMPARE(lines.value(8), U("8\t\t\t\t200837025\t162325396\t¢ 5`"));
         QCOMPARE(lines.value(9), U("9\t\t\t\t279622213\t524288648\t4*X@␈"));
+    }
+
+    // By keys: the arrows move the current cell and select nothing, so
+    // Ctrl+C copies every row; Shift with the arrows selects, and Ctrl+C
+    // copies those rows; each copy says how many rows it copied. A blank is
+    // read by its name and copied as the blank it is. The menu key and
+    // Shift+F10 open the context menu with its first entry chosen.
+    void arrowsMoveCopiesSayHowManyAndTheMenuOpensByKeys()
+    {
+        ProgramWindows windows;
+        ScriptedDialogs dialogs;
+        FormMain->PageControl->setCurrentWidget(FormMain->TabSheetPgP);
+        // What a copy says is told after the pause, here on the test's clock.
+        TestPause* pause = PauseOnTestClock(FormMain);
+        MakeKey(FormMain, kKeyState);
+        Encode(FormMain, U(kSentence));
+        Open(FormMain);
+        QVERIFY(WaitUntilActive(AlleBloecke));
+        pause->Pass(tk::TAnnouncer::kPause);
+        QCOMPARE(QApplication::focusWidget(), Table());
+        QCOMPARE(Table()->currentIndex(), Table()->model()->index(0, 0));
+        KeyIntoWindow(AlleBloecke, Qt::Key_Down);
+        KeyIntoWindow(AlleBloecke, Qt::Key_Right);
+        KeyIntoWindow(AlleBloecke, Qt::Key_Down);
+        KeyIntoWindow(AlleBloecke, Qt::Key_End, Qt::ControlModifier);
+        KeyIntoWindow(AlleBloecke, Qt::Key_Home, Qt::ControlModifier);
+        KeyIntoWindow(AlleBloecke, Qt::Key_Down);
+        QCOMPARE(Table()->currentIndex(), Table()->model()->index(1, 0));
+        QCOMPARE(Table()->selectionModel()->selectedIndexes(), QModelIndexList());
+        QApplication::clipboard()->clear();
+        KeyIntoWindow(AlleBloecke, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(Clipboard().count('\n'), 10);
+        pause->Pass(tk::TAnnouncer::kPause);
+        QCOMPARE(FormMain->Announcer->LastSaid(), QStringLiteral("9 Zeilen kopiert"));
+        // The second block is a blank: shown as its sign, read by its name,
+        // copied as itself.
+        QCOMPARE(Cell(1, TAlleBloecke::ColZeichen), QString(QChar(0x2423)));
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(Table());
+        QCOMPARE(table->tableInterface()->cellAt(1, TAlleBloecke::ColZeichen)->text(QAccessible::Name),
+                 QStringLiteral("Leerzeichen"));
+        QCOMPARE(table->tableInterface()->cellAt(5, TAlleBloecke::ColZeichen)->text(QAccessible::Name),
+                 QStringLiteral("Leerzeichen \""));
+        QCOMPARE(table->tableInterface()->cellAt(0, TAlleBloecke::ColZeichen)->text(QAccessible::Name),
+                 QStringLiteral("Er"));
+        QCOMPARE(Clipboard().split('\n').value(2), U("2\t\" \"\t32\t32\t202996141\t\t"));
+        // The sign is drawn from a font that has it (Debian's DejaVu, a
+        // dependency of the package: the shipped Liberation Sans has none).
+        QTextLayout layout(QString(QChar(0x2423)), Table()->font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        QVERIFY(!runs.isEmpty());
+        QVERIFY2(runs.first().rawFont().supportsCharacter(QChar(0x2423)),
+                 qPrintable(runs.first().rawFont().familyName()));
+        // Shift with the arrows selects: rows 2 and 3.
+        KeyIntoWindow(AlleBloecke, Qt::Key_Down, Qt::ShiftModifier);
+        KeyIntoWindow(AlleBloecke, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(Clipboard().count('\n'), 3);
+        QVERIFY(Clipboard().split('\n').value(1).startsWith(QStringLiteral("2\t")));
+        QVERIFY(Clipboard().split('\n').value(2).startsWith(QStringLiteral("3\t")));
+        pause->Pass(tk::TAnnouncer::kPause);
+        QCOMPARE(FormMain->Announcer->LastSaid(), QStringLiteral("2 Zeilen kopiert"));
+        // One row.
+        KeyIntoWindow(AlleBloecke, Qt::Key_Up, Qt::ShiftModifier);
+        KeyIntoWindow(AlleBloecke, Qt::Key_C, Qt::ControlModifier);
+        pause->Pass(tk::TAnnouncer::kPause);
+        QCOMPARE(FormMain->Announcer->LastSaid(), QStringLiteral("1 Zeile kopiert"));
+        // The context menu by keys, its first entry chosen as it opens.
+        for (const auto& [key, modifiers] : {std::pair{Qt::Key_Menu, Qt::NoModifier},
+                                             std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
+            QString chosen;
+            int menus = 0;
+            int ticks = 0;
+            QTimer watcher;
+            QObject::connect(&watcher, &QTimer::timeout, [&] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (!menu)
+                    return;
+                // A menu that chooses nothing is closed after a second.
+                if (!menu->activeAction()) {
+                    if (++ticks > 100)
+                        QTest::keyClick(menu, Qt::Key_Escape);
+                    return;
+                }
+                ++menus;
+                chosen = menu->activeAction()->text();
+                QTest::keyClick(menu, Qt::Key_Escape);
+            });
+            watcher.start(10);
+            KeyIntoWindow(AlleBloecke, key, modifiers);
+            QTRY_COMPARE(chosen, QStringLiteral("&Kopieren"));
+            QTest::qWait(100);
+            watcher.stop();
+            QCOMPARE(menus, 1);
+            QCOMPARE(QApplication::focusWidget(), Table());
+        }
     }
 
     // ---------------------------------------------------------------- the random source

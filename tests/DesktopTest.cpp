@@ -10,7 +10,9 @@
 
 #include <QProcess>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QWindow>
 
 namespace {
@@ -56,7 +58,14 @@ bool FitsAndIsFilled(tk::TForm* w, QString& why)
                   .arg(Area().width()).arg(Area().height());
         return false;
     }
-    const QSize want = tk::Scaled(w->DesignedClientSize()).boundedTo(Area().size().shrunkBy(frame));
+    const QSize room = Area().size().shrunkBy(frame);
+    const QSize designed = tk::Scaled(w->DesignedClientSize());
+    QSize want = designed.boundedTo(room);
+    // Too low but not too wide, the window is wider by its scroll bar, as
+    // far as the screen allows.
+    // (The help window takes the room there is instead of scrolling.)
+    if (w != Hinweise && designed.height() > room.height() && designed.width() <= room.width())
+        want.setWidth(std::min(room.width(), designed.width() + w->style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
     if (w->size() != want) {
         why = QStringLiteral("size %1x%2, not %3x%4").arg(w->width()).arg(w->height()).arg(want.width()).arg(want.height());
         return false;
@@ -179,6 +188,75 @@ private slots:
         KeyIntoWindow(FormMain, Qt::Key_Plus, Qt::ControlModifier);
         QCOMPARE(tk::ZoomPercent(), 125);
         VERIFY_FITS(FormMain, "a step up");
+    }
+
+    // Maximised, or full screen by F11, the window takes the largest zoom
+    // step at which the whole rotor page is in view without a scroll bar,
+    // larger than at 100 %. Restored, it has the zoom from before again,
+    // unless the person zoomed while it was maximised.
+    void maximisedTheContentFillsTheScreen_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<bool>("personZooms");
+        QTest::newRow("maximised from 100 %") << "maximise" << 100 << false;
+        QTest::newRow("maximised from 125 %") << "maximise" << 125 << false;
+        QTest::newRow("F11 from 100 %") << "F11" << 100 << false;
+        QTest::newRow("maximised, then a step down") << "maximise" << 100 << true;
+        QTest::newRow("F11, then a step down") << "F11" << 100 << true;
+    }
+
+    void maximisedTheContentFillsTheScreen()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, start);
+        QFETCH(bool, personZooms);
+        RandomState = RandomStartState;
+        CreateForms();
+        tk::SetZoom(start);
+        FormMain->show();
+        QVERIFY(WaitUntilActive(FormMain));
+        VERIFY_FITS(FormMain, "before");
+        auto* scroller = FormMain->findChild<QScrollArea*>();
+        QVERIFY(scroller);
+        const QSize pageBefore = FormMain->TabSheetEnigma->size();
+
+        if (how == "F11")
+            RealKey("F11");
+        else
+            FormMain->showMaximized();
+        const auto filled = [] {
+            return (FormMain->isMaximized() || FormMain->isFullScreen()) &&
+                   FormMain->size().width() >= Area().width() * 9 / 10 &&
+                   tk::ZoomPercent() == FormMain->ZoomThatFills(FormMain->size());
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(filled(), 5000);
+        QTest::qWait(200);
+        QVERIFY(filled());
+        const int fill = tk::ZoomPercent();
+        qInfo("%s on %dx%d: %d %%", qPrintable(how), Area().width(), Area().height(), fill);
+        QVERIFY(fill > 100);
+        // The next step up would not fit.
+        if (fill < tk::kZoomMax)
+            QVERIFY(FormMain->ZoomThatFills(FormMain->size()) == fill);
+        QTRY_VERIFY(!scroller->horizontalScrollBar()->isVisible() && !scroller->verticalScrollBar()->isVisible());
+        QWidget* page = FormMain->TabSheetEnigma;
+        QTRY_COMPARE(page->visibleRegion().boundingRect(), page->rect());
+        QVERIFY(page->width() > pageBefore.width() * 100 / start);
+
+        int kept = start;
+        if (personZooms) {
+            KeyIntoWindow(FormMain, Qt::Key_Minus, Qt::ControlModifier);
+            kept = tk::ZoomPercent();
+            QVERIFY(kept < fill);
+        }
+        if (how == "F11")
+            RealKey("F11");
+        else
+            FormMain->showNormal();
+        QTRY_VERIFY_WITH_TIMEOUT(!FormMain->isMaximized() && !FormMain->isFullScreen(), 5000);
+        QTRY_COMPARE(tk::ZoomPercent(), kept);
+        VERIFY_FITS(FormMain, "restored");
     }
 
     // Where the help window at its designed size does not fit, it takes the

@@ -533,6 +533,7 @@ private slots:
             {"SpeedButtonNeu", "Neue Walzenstellung/ Neue Nachricht"},
             {"SpeedButtonAusgangsKonstellation",
              "Walzen auf die Ausgangskonstellation der letzten Nachricht zurücksetzen/ Neue Nachricht"},
+            {"SpeedButtonSchrittweise", "Signalweg Schritt für Schritt zeigen"}, {"SpeedButtonWeiter", "Weiter"},
             {"SpeedButtonInfo", "Autor"}, {"SpeedButtonHelp", "Hinweise"}, {"SpeedButtonBeenden", "Beenden"},
             {"SpeedButtonQ", "Q"}, {"SpeedButtonM", "M"},
             {"TabSheetEnigma", "Enigma ohne Steckbrett"}, {"TabSheetPgP", "Rivest-Schema"},

@@ -152,6 +152,7 @@ private slots:
             {"SpeedButtonBeenden", ":/glyphs/exit.bmp"},
             {"SpeedButtonNeu", ":/glyphs/neu.bmp"},
             {"SpeedButtonAusgangsKonstellation", ":/glyphs/ausgang.bmp"},
+            {"SpeedButtonSchrittweise", ":/glyphs/schritte.bmp"},
             {"SpeedButtonSchluessel", ":/glyphs/schluessel.bmp"},
             {"SpeedButtonCodieren", ":/glyphs/codieren.bmp"},
             {"SpeedButtonDecodieren", ":/glyphs/decodieren.bmp"},

@@ -106,6 +106,9 @@ struct Language {
     const char* resetButton;    // the caption the decoding hint names; it may be wrapped
     std::vector<Statement> statements;
     std::vector<StatedFact> facts;
+    const char* keysHeading;    // the last section's heading: the keys, as the README lists them
+    // How the language names the keys the README names, in this order.
+    std::vector<std::pair<std::string, std::string>> keyNames;
 };
 
 const char* const kWhyDistinctPrimes =
@@ -126,12 +129,14 @@ const char* const kWhyGroupsOfFive = "the code is sent in groups of five, and th
 const char* const kWhyPaste = "the receiver pastes the code with Ctrl+V, the entry the menu names";
 const char* const kFactoringRecord = "the largest RSA number factored so far (RSA-250, February 2020)";
 const char* const kSizeOfModulus = "the modulus size the BSI recommends (TR-02102-1) for use from 2024 on";
+const char* const kWhyStepByStep =
+    "the help text says what the step-by-step mode is for: a letter's way shown one station at a time";
 const char* const kBlockCut = "how the program cuts a text into blocks and which codes have three digits";
 
 const Language kGerman{
     "German",
     HELP_TEXT_FILE_DE,
-    76,
+    111,
     "Hinweise zur Enigma:",
     "Hinweise zum Rivest",
     "Walzen auf die Ausgangskonstellation der letzten Nachricht zurücksetzen",
@@ -146,18 +151,24 @@ const Language kGerman{
         {"Empfänger stellt[^.]* dieselbe Ausgangsstellung ein", kWhyStartPosition},
         {"in Fünfergruppen[^.]*„In Fünfergruppen kopieren“", kWhyGroupsOfFive},
         {"mit Strg\\+V ein \\(„Eintippen aus der Zwischenablage“\\)", kWhyPaste},
+        {"Schritt für Schritt[^.]* wie ein Buchstabe durch die Maschine läuft[^.]*\\. [^.]*Station für Station",
+         kWhyStepByStep},
     },
     {
         {kFactoringRecord, "RSA-250, hat 250 Dezimalstellen (829 Bit; Februar 2020)"},
         {kSizeOfModulus, "TR-02102-1 ab 2024 für das Produkt mindestens 3000 Bit, etwa 900 Dezimalstellen"},
         {kBlockCut, "zufällig Blöcke aus einem bis drei Zeichen; Codes ab 100 sind dreistellig"},
     },
+    "Tasten:",
+    {{"arrow keys", "Pfeiltasten"}, {"A to Z", "A bis Z"}, {"Shift", "Umschalt"}, {"Ctrl", "Strg"},
+     {"Space", "Leertaste"}, {"Enter", "Eingabe"}, {"Escape", "Esc"}, {"PageDown", "Bild ab"},
+     {"PageUp", "Bild auf"}, {"Insert", "Einfg"}, {"Right", "Pfeil rechts"}},
 };
 
 const Language kEnglish{
     "English",
     HELP_TEXT_FILE_EN,
-    73,
+    106,
     "Notes on the Enigma:",
     "Notes on the Rivest scheme",
     "Reset the rotors to the start position of the last message",
@@ -172,12 +183,15 @@ const Language kEnglish{
         {"receiver sets the same start position", kWhyStartPosition},
         {"in groups of five[^.]*“Copy in groups of five”", kWhyGroupsOfFive},
         {"with Ctrl\\+V \\(“Type from the clipboard”\\)", kWhyPaste},
+        {"Step by step[^.]* how a letter runs through the machine[^.]*\\. [^.]*station by station", kWhyStepByStep},
     },
     {
         {kFactoringRecord, "RSA-250, has 250 decimal digits (829 bits; February 2020)"},
         {kSizeOfModulus, "TR-02102-1 from 2024 on at least 3000 bits for the product, about 900 decimal digits"},
         {kBlockCut, "at random into blocks of one to three characters; codes of 100 and more have three digits"},
     },
+    "Keys:",
+    {{"arrow keys", "Arrow keys"}},
 };
 
 const Language* const kLanguages[] = {&kGerman, &kEnglish};
@@ -370,8 +384,10 @@ void keySection(const std::string& text, const Language& language, std::string& 
     if (pos == std::string::npos)
         pos = text.find("RSA");
     ASSERT_NE(pos, std::string::npos) << "no heading of the RSA section found";
+    // Up to the keys, which end the text.
+    const std::size_t keys = text.find(std::string("\n") + language.keysHeading + "\n", pos);
     out = " ";
-    out.append(text, pos, std::string::npos);
+    out.append(text, pos, keys == std::string::npos ? std::string::npos : keys - pos);
 }
 
 // --------------------------------------------------------------- read-backs
@@ -606,6 +622,55 @@ TEST_P(HelpText, HasTheLayoutTheHelpWindowExpects)
     // The decoding hint names a button of the main window; it may be wrapped.
     EXPECT_NE(Help().prose.find(Lang().resetButton), std::string::npos)
         << "the help text must name the button that resets the rotors: " << Lang().resetButton;
+}
+
+// A blind student learns the keys nowhere else: the text ends with a line for
+// every row of the README's key table, beginning with that row's keys as the
+// language names them, in the README's order, and nothing else but the lines
+// that carry a description on (indented).
+TEST_P(HelpText, EndsWithTheKeysOfTheReadme)
+{
+    ASSERT_NO_FATAL_FAILURE(NeedText());
+    std::ifstream readme(README_FILE);
+    ASSERT_TRUE(readme) << "cannot read " << README_FILE;
+    std::vector<std::string> keys;
+    bool inTable = false;
+    for (std::string line; std::getline(readme, line);) {
+        if (line.rfind("| Keys | What they do |", 0) == 0) {
+            inTable = true;
+            continue;
+        }
+        if (!inTable)
+            continue;
+        if (line.rfind("|", 0) != 0)
+            break;
+        if (line.rfind("|---", 0) == 0)
+            continue;
+        const std::size_t end = line.find('|', 1);
+        std::string cell = line.substr(1, end - 1);
+        cell = cell.substr(cell.find_first_not_of(' '));
+        cell = cell.substr(0, cell.find_last_not_of(' ') + 1);
+        for (const auto& [english, named] : Lang().keyNames)
+            for (std::size_t at = cell.find(english); at != std::string::npos; at = cell.find(english, at + named.size()))
+                cell.replace(at, english.size(), named);
+        keys.push_back(cell + ":");
+    }
+    ASSERT_GE(keys.size(), 13u) << "the README's key table was not found";
+    EXPECT_NE(std::find(keys.begin(), keys.end(), std::string("F11:")), keys.end()) << "the README names no F11";
+
+    const std::string& text = Help().text;
+    const std::size_t heading = text.find(std::string("\n") + Lang().keysHeading + "\n");
+    ASSERT_NE(heading, std::string::npos) << "no section " << Lang().keysHeading;
+    std::vector<std::string> listed;
+    for (const std::string& line : splitLines(text.substr(heading + 1))) {
+        if (line == Lang().keysHeading || line.empty() || line == " " || line.rfind("   ", 0) == 0)
+            continue;
+        listed.push_back(line);
+    }
+    ASSERT_EQ(listed.size(), keys.size()) << "one line for each of the README's keys";
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        EXPECT_EQ(listed[i].rfind(keys[i], 0), 0u) << "line " << i + 1 << " of the keys: " << listed[i]
+                                                   << "; expected it to begin " << keys[i];
 }
 
 // The memo wraps at its width, and a wrapped line breaks the text's own line

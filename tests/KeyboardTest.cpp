@@ -70,8 +70,8 @@ bool MakeActive(QWidget* w)
 
 const QStringList kRotorPage = {
     "SpeedButtonInfo", "SpeedButtonHelp", "SpeedButtonBeenden", "PageControl", "SpeedButtonNeu",
-    "SpeedButtonAusgangsKonstellation", "EditKonstellation", "EditTastatur", "SpeedButtonQ", "DrawGridLampen",
-    "EditLampen", "EditLampenKopie", "StringGridWalze1", "StringGridWalze2", "StringGridWalze3"};
+    "SpeedButtonAusgangsKonstellation", "SpeedButtonSchrittweise", "EditKonstellation", "EditTastatur",
+    "SpeedButtonQ", "DrawGridLampen", "EditLampen", "EditLampenKopie", "StringGridWalze1", "StringGridWalze2", "StringGridWalze3"};
 const QStringList kRivestPage = {
     "SpeedButtonInfo", "SpeedButtonHelp", "SpeedButtonBeenden", "PageControl", "SpeedButtonSchluessel",
     "SpeedButtonCodieren", "SpeedButtonDecodieren", "SpeedButtonAlleBloecke", "EditP", "EditQ", "EditT", "EditS",
@@ -404,20 +404,20 @@ private slots:
         const auto rows = [](Language l, const char* tag, const QStringList& hints, const QString& ctrl) {
             const char* buttons[] = {"SpeedButtonHelp", "SpeedButtonBeenden", "SpeedButtonNeu",
                                      "SpeedButtonAusgangsKonstellation", "SpeedButtonSchluessel",
-                                     "SpeedButtonCodieren", "SpeedButtonDecodieren"};
-            const QStringList keys = {"F1", ctrl + "+Q", "Alt+N", "Alt+A", "Alt+S", "Alt+C", "Alt+D"};
-            for (int i = 0; i < 7; ++i)
+                                     "SpeedButtonCodieren", "SpeedButtonDecodieren", "SpeedButtonSchrittweise"};
+            const QStringList keys = {"F1", ctrl + "+Q", "Alt+N", "Alt+A", "Alt+S", "Alt+C", "Alt+D", "Alt+W"};
+            for (int i = 0; i < 8; ++i)
                 QTest::addRow("%s %s", tag, buttons[i]) << l << buttons[i] << hints[i] << keys[i];
         };
         rows(Language::German, "de",
              {"Hinweise", "Beenden", "Neue Walzenstellung/ Neue Nachricht",
               "Walzen auf die Ausgangskonstellation der letzten Nachricht zurücksetzen/ Neue Nachricht",
-              "Schlüssel erzeugen", "Nachricht codieren", "Nachricht decodieren"},
+              "Schlüssel erzeugen", "Nachricht codieren", "Nachricht decodieren", "Signalweg Schritt für Schritt zeigen"},
              "Strg");
         rows(Language::English, "en",
              {"Notes", "Quit", "New start position / new message",
               "Reset the rotors to the start position of the last message / new message", "Generate key pair",
-              "Encrypt the message", "Decrypt the message"},
+              "Encrypt the message", "Decrypt the message", "Show the signal path step by step"},
              "Ctrl");
     }
 
@@ -458,6 +458,7 @@ private slots:
         row("main", "ActionInfo", {}, none, window, "SpeedButtonInfo");
         row("main", "ActionHelp", {"F1"}, QKeySequence::HelpContents, everywhere, "SpeedButtonHelp");
         row("main", "ActionBeenden", {"Ctrl+Q"}, QKeySequence::Quit, everywhere, "SpeedButtonBeenden");
+        row("main", "ActionVollbild", {"F11"}, none, window, "");
         row("main", "ActionNextPage", {"Ctrl+Tab", "Ctrl+PgDown"}, none, window, "");
         row("main", "ActionPreviousPage", {"Ctrl+Shift+Backtab", "Ctrl+Shift+Tab", "Ctrl+PgUp"}, none, window, "");
         row("enigma", "ActionNeu", {"Alt+N"}, none, window, "SpeedButtonNeu");
@@ -466,6 +467,8 @@ private slots:
         row("rivest", "ActionCodieren", {"Alt+C"}, none, window, "SpeedButtonCodieren");
         row("rivest", "ActionDecodieren", {"Alt+D"}, none, window, "SpeedButtonDecodieren");
         row("rivest", "ActionAlleBloecke", {"Alt+B"}, none, window, "SpeedButtonAlleBloecke");
+        row("enigma", "ActionSchrittweise", {"Alt+W"}, none, window, "SpeedButtonSchrittweise");
+        row("enigma", "ActionWeiter", {"Alt+Right"}, none, window, "SpeedButtonWeiter");
         row("enigma", "ActionEintippen", {}, QKeySequence::Paste, window, "");
         row("EditLampen", "ActionFuenfergruppen", {}, none, Qt::WidgetShortcut, "");
         row("EditLampenKopie", "ActionFuenfergruppen", {}, none, Qt::WidgetShortcut, "");
@@ -556,6 +559,8 @@ private slots:
         // command does is taken off first, so that no key opens a dialog,
         // turns a page or ends the test.
         QObject::disconnect(a, &QAction::triggered, a, nullptr);
+        // (Weiter works only while a letter is under way.)
+        a->setEnabled(true);
         if (window == "rivest") {
             KeyIntoWindow(FormMain, Qt::Key_Tab, Qt::ControlModifier);
             QCOMPARE(FormMain->PageControl->currentWidget(), FormMain->TabSheetPgP);
@@ -596,6 +601,15 @@ private slots:
         QVERIFY(!help->isEnabled());
         form->ActionHelp->setEnabled(true);
         QVERIFY(help->isEnabled());
+        // The toolbar names the full screen's key, from its command.
+        QCOMPARE(form->ToolBarMain->toolTip(), form->ActionVollbild->toolTip());
+        form->ActionVollbild->setShortcuts({QKeySequence(Qt::Key_F12)});
+        QCOMPARE(form->ToolBarMain->toolTip(), QStringLiteral("Vollbild (F12)"));
+        // A toggle's button shows the toggle's state, however it was set.
+        form->ActionSchrittweise->setChecked(true);
+        QVERIFY(form->SpeedButtonSchrittweise->isChecked());
+        form->ActionSchrittweise->setChecked(false);
+        QVERIFY(!form->SpeedButtonSchrittweise->isChecked());
         // The glyph drawn for the zoom stays through every change.
         QVERIFY(!help->icon().isNull());
         QCOMPARE(help->toolButtonStyle(), Qt::ToolButtonIconOnly);

@@ -1,6 +1,7 @@
 // The single-line edit fields as a screen reader reads and edits them: every
 // answer Qt gives for a line edit, and an answer at once where Qt 6.4's
 // search for the word or sentence at an offset never comes back.
+#include "Hilfe.h"
 #include "TextAccessible.h"
 #include "UiTestSupport.h"
 
@@ -132,17 +133,15 @@ class LineEditAccessTest : public QObject {
         };
         const Row rows[] = {
             {"a message ending in a word", QStringLiteral("HALLO WELT"),
-             {"word at 10: @-1--1", "sentence at 10: @-1--1"}},
-            {"a blank before the first word", QStringLiteral(" HALLO"),
-             {"word at 0:  @0-1", "word at 6: @-1--1", "sentence at 6: @-1--1"}},
-            {"punctuation before the first word", QStringLiteral(". A"),
-             {"word at 0: . @0-2", "word at 3: @-1--1", "sentence at 3: @-1--1"}},
+             {"sentence at 10: @-1--1"}},
+            {"a blank before the first word", QStringLiteral(" HALLO"), {"sentence at 6: @-1--1"}},
+            {"punctuation before the first word", QStringLiteral(". A"), {"sentence at 3: @-1--1"}},
             {"a code ending in a blank", QStringLiteral("2790 1313 "), {"sentence at 10: @-1--1"}},
             {"sentences ending in a question mark", QStringLiteral("Hallo, Welt. Wie geht's?"),
              {"sentence at 24: @-1--1"}},
             {"a letter outside the basic plane", "A" + QString::fromUcs4(U"\U0001D400") + "B CD",
-             {"word at 7: @-1--1", "sentence at 7: @-1--1"}},
-            {"one letter", QStringLiteral("X"), {"word at 1: @-1--1", "sentence at 1: @-1--1"}},
+             {"sentence at 7: @-1--1"}},
+            {"one letter", QStringLiteral("X"), {"sentence at 1: @-1--1"}},
             {"empty", QString(), {}},
         };
         for (const QString& kind : {QStringLiteral("read-only"), QStringLiteral("editable")})
@@ -189,6 +188,10 @@ private slots:
             for (int offset = -2; offset <= n + 1; ++offset)
                 for (QAccessible::TextBoundaryType type : types)
                     for (Around around : {Around::Before, Around::At, Around::After}) {
+                        // Words run to the next word, as screen readers
+                        // take them (wordsRunToTheNextWord).
+                        if (type == QAccessible::WordBoundary)
+                            continue;
                         const QString got = Answer(ours, around, offset, type);
                         const int position = offset == -2 ? caret : offset == -1 ? n : offset;
                         const QString unit = type == QAccessible::WordBoundary       ? QStringLiteral("word")
@@ -520,6 +523,92 @@ private slots:
         QCOMPARE(selected, QStringLiteral("ABC"));
         QVERIFY2(!told.isEmpty() && told.first().endsWith(" focus"), qPrintable(told.join(", ")));
         QVERIFY2(!told.join(',').contains("selection"), qPrintable(told.join(", ")));
+    }
+
+    // Words as screen readers take them: from a word's start to the next
+    // word's start, blanks and signs between them included; before the first
+    // word the run up to it; the word before and after the one at an offset
+    // likewise.
+    void wordsRunToTheNextWord_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("at");
+        QTest::addColumn<QString>("after");
+        const QString code = QStringLiteral("2790 1313 42");
+        QTest::newRow("first word") << code << 0 << "@-1--1" << "2790 @0-5" << "1313 @5-10";
+        QTest::newRow("in the first word") << code << 2 << "@-1--1" << "2790 @0-5" << "1313 @5-10";
+        QTest::newRow("on the blank") << code << 4 << "@-1--1" << "2790 @0-5" << "1313 @5-10";
+        QTest::newRow("second word") << code << 5 << "2790 @0-5" << "1313 @5-10" << "42@10-12";
+        QTest::newRow("last word") << code << 10 << "1313 @5-10" << "42@10-12" << "@-1--1";
+        QTest::newRow("signs") << QStringLiteral("Hallo, Welt!") << 6 << "@-1--1" << "Hallo, @0-7" << "Welt!@7-12";
+        QTest::newRow("blank first") << QStringLiteral(" Hallo Welt") << 0 << "@-1--1" << " @0-1" << "Hallo @1-7";
+    }
+
+    void wordsRunToTheNextWord()
+    {
+        QFETCH(QString, message);
+        QFETCH(int, offset);
+        QFETCH(QString, before);
+        QFETCH(QString, at);
+        QFETCH(QString, after);
+        auto form = RivestPage();
+        for (QLineEdit* field : {form->EditNachricht, form->EditCodiert}) {
+            field->setText(message);
+            QAccessibleTextInterface* text = TextInterfaceOf(field);
+            QCOMPARE(Answer(text, Around::Before, offset, QAccessible::WordBoundary), before);
+            QCOMPARE(Answer(text, Around::At, offset, QAccessible::WordBoundary), at);
+            QCOMPARE(Answer(text, Around::After, offset, QAccessible::WordBoundary), after);
+        }
+    }
+
+    // Orca's first Ctrl+Right in each text of the program says the word the
+    // caret passed: the help text, the memo, the code field and the message
+    // field, each from its start.
+    void firstCtrlRightSaysTheFirstWord()
+    {
+        ProgramWindows windows;
+        ScriptedDialogs dialogs;
+        TFormMain* form = FormMain;
+        form->activateWindow();
+        QVERIFY(WaitUntilActive(form));
+        KeyIntoWindow(form, Qt::Key_Tab, Qt::ControlModifier);
+        KeyIntoWindow(form, Qt::Key_S, Qt::AltModifier);
+        form->EditNachricht->setText(QStringLiteral("Hallo Welt"));
+        KeyIntoWindow(form, Qt::Key_C, Qt::AltModifier);
+        QCOMPARE(dialogs.messagesSeen, QStringList());
+        const QString firstCode = form->EditCodiert->text().section(QLatin1Char(' '), 0, 0);
+        QVERIFY(!firstCode.isEmpty());
+        struct Text {
+            QWidget* widget;
+            QString heard;
+        };
+        const Text texts[] = {
+            {form->EditNachricht, QStringLiteral("Hallo ")},
+            {form->EditCodiert, firstCode + QLatin1Char(' ')},
+            {form->Memo, QStringLiteral("Für ")},
+        };
+        QStringList wrong;
+        for (const Text& t : texts) {
+            for (int i = 0; i < 40 && !t.widget->hasFocus(); ++i)
+                KeyIntoWindow(form, Qt::Key_Tab);
+            QVERIFY(t.widget->hasFocus());
+            // To the start, as the person does: Home in a line, Ctrl+Home in
+            // the memo.
+            KeyIntoWindow(form, Qt::Key_Home,
+                          qobject_cast<QLineEdit*>(t.widget) ? Qt::NoModifier : Qt::ControlModifier);
+            if (const QString heard = OrcaWordAfterCtrlRight(form, t.widget); heard != t.heard)
+                wrong << t.widget->objectName() + ": '" + heard + "', not '" + t.heard + "'";
+        }
+        // The help window opens with its caret at the start.
+        KeyIntoWindow(form, Qt::Key_F1);
+        QVERIFY(WaitUntilActive(Hinweise));
+        QVERIFY(Hinweise->MemoHilfe->hasFocus());
+        const QString firstHelpWord = HelpText().section(QLatin1Char(' '), 0, 0) + QLatin1Char(' ');
+        if (const QString heard = OrcaWordAfterCtrlRight(Hinweise, Hinweise->MemoHilfe); heard != firstHelpWord)
+            wrong << "MemoHilfe: '" + heard + "', not '" + firstHelpWord + "'";
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
     }
 
     // As a screen reader listens: the field tells of each letter typed,

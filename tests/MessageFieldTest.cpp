@@ -603,6 +603,10 @@ private slots:
             for (int offset = -2; offset <= n + 1; ++offset)
                 for (QAccessible::TextBoundaryType type : types)
                     for (Around around : {Around::Before, Around::At, Around::After}) {
+                        // Words run to the next word, as screen readers
+                        // take them: see wordsAreReadOneAfterAnother.
+                        if (type == QAccessible::WordBoundary)
+                            continue;
                         const QString got = Answer(ours, around, offset, type);
                         QString want;
                         if (!LineEditNeverAnswers(message, caret, around, offset, type))
@@ -630,13 +634,14 @@ private slots:
     {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QStringList>("units");
+        // A word runs to the start of the next, as screen readers take it.
         QTest::newRow("words and spaces") << QStringLiteral("HALLO WELT ABC")
-                                          << QStringList{"HALLO", " ", "WELT", " ", "ABC"};
+                                          << QStringList{"HALLO ", "WELT ", "ABC"};
         QTest::newRow("punctuation") << QStringLiteral("HALLO, WELT! ABC")
-                                     << QStringList{"HALLO", ", ", "WELT", "! ", "ABC"};
+                                     << QStringList{"HALLO, ", "WELT! ", "ABC"};
         QTest::newRow("one word") << QStringLiteral("PXSUM") << QStringList{"PXSUM"};
         QTest::newRow("space before the first word") << QStringLiteral(" HALLO WELT")
-                                                     << QStringList{" ", "HALLO", " ", "WELT"};
+                                                     << QStringList{" ", "HALLO ", "WELT"};
     }
 
     void wordsAreReadOneAfterAnother()

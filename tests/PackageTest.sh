@@ -21,6 +21,7 @@ echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || { echo "the package's version is not $version"; exit 1; }
 dpkg-deb -f "$deb" Depends
 dpkg-deb -f "$deb" Depends | grep -q qt6-translations-l10n
+dpkg-deb -f "$deb" Depends | grep -q fonts-dejavu-core
 dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6
 
 dpkg -x "$deb" "$tmp/root"

@@ -219,6 +219,47 @@ private slots:
         QVERIFY(reader->state().readOnly);
     }
 
+    // Every new explanation is read from its start: the caret a screen
+    // reader is told of stands before the first character after the key
+    // button, after encoding and after decoding, also when the person had
+    // moved it to the end of the text before, and Down goes to the second
+    // line. A zoom step lays the same text out again and leaves the caret.
+    void memoCaretStartsEveryNewText()
+    {
+        auto form = ShownMainWindow();
+        ScriptedDialogs dialogs;
+        QTextEdit* memo = form->Memo;
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(memo);
+        QVERIFY(reader && reader->textInterface());
+        const auto toEnd = [memo] { memo->moveCursor(QTextCursor::End); };
+        KeyIntoWindow(form.get(), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(form->PageControl->currentWidget(), form->TabSheetPgP);
+        form->EditNachricht->setText(QStringLiteral("Hallo"));
+        const char* buttons[] = {"SpeedButtonSchluessel", "SpeedButtonCodieren", "SpeedButtonDecodieren"};
+        for (const char* button : buttons) {
+            toEnd();
+            QVERIFY(memo->document()->isEmpty() || reader->textInterface()->cursorPosition() > 0);
+            Click(form.get(), button);
+            QCOMPARE(dialogs.messagesSeen, QStringList());
+            QVERIFY2(reader->textInterface()->cursorPosition() == 0, button);
+        }
+        // Tab to the memo, as a person does, and Down from the first line
+        // goes to the second.
+        for (int i = 0; i < 40 && !memo->hasFocus(); ++i)
+            KeyIntoWindow(form.get(), Qt::Key_Tab);
+        QVERIFY(memo->hasFocus());
+        QCOMPARE(memo->textCursor().position(), 0);
+        KeyIntoWindow(form.get(), Qt::Key_Down);
+        QCOMPARE(memo->textCursor().block().layout()->lineForTextPosition(memo->textCursor().positionInBlock())
+                     .lineNumber(),
+                 1);
+        const int inLine = memo->textCursor().position();
+        tk::SetZoom(150);
+        const int afterZoom = memo->textCursor().position();
+        tk::SetZoom(100);
+        QCOMPARE(afterZoom, inLine);
+    }
+
     // The longest text of each explanation. The key's is always the same.
     // Encoding's and decoding's are longest for a first block of three of the
     // widest characters whose codes have three digits, coded to ten digits,

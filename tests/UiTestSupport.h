@@ -125,6 +125,32 @@ inline QString Answer(QAccessibleTextInterface* text, Around around, int offset,
     return QStringLiteral("%1@%2-%3").arg(unit).arg(s).arg(e);
 }
 
+// What Orca 43 says for the first Ctrl+Right in a text (its "new word
+// nav"): Qt's key moves the caret, then Orca asks for the word at the new
+// caret and the word at the caret before; where the caret has come to the
+// end of the word before, it reads that word from its start to the caret
+// (and a sign just before the caret from there). The caret went nowhere:
+// "@none".
+inline QString OrcaWordAfterCtrlRight(QWidget* window, QWidget* text)
+{
+    QAccessibleTextInterface* t = QAccessible::queryAccessibleInterface(text)->textInterface();
+    const int before = t->cursorPosition();
+    QTest::keyClick(window->window()->windowHandle(), Qt::Key_Right, Qt::ControlModifier);
+    const int offset = t->cursorPosition();
+    if (offset == before)
+        return QStringLiteral("@none");
+    int s = -1, e = -1, ps = -1, pe = -1;
+    const QString word = t->textAtOffset(offset, QAccessible::WordBoundary, &s, &e);
+    const QString previous = t->textAtOffset(before, QAccessible::WordBoundary, &ps, &pe);
+    int start = s;
+    if (word != previous && ps < offset && offset <= pe)
+        start = ps;
+    const QString last = t->text(offset - 1, offset);
+    if (!last.isEmpty() && !last[0].isSpace() && !last[0].isLetterOrNumber())
+        start = offset - 1;
+    return t->text(start, offset);
+}
+
 // A main window made from the random source's start value, exactly as the
 // program makes it at start.
 inline std::unique_ptr<TFormMain> StartMainWindow()

@@ -24,6 +24,7 @@
 #include <QProxyStyle>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QScrollBar>
 #include <QSet>
 #include <QStackedWidget>
@@ -836,7 +837,18 @@ private slots:
         for (tk::TForm* form : {static_cast<tk::TForm*>(FormMain), static_cast<tk::TForm*>(Hinweise)}) {
             const QSize want = form == FormMain ? figures.main : figures.help;
             QVERIFY2(area.contains(form->frameGeometry()), qPrintable(form->objectName()));
-            QCOMPARE(form->size(), want.boundedTo(area.size() - (form->frameGeometry().size() - form->size())));
+            const QSize room = area.size() - (form->frameGeometry().size() - form->size());
+            QSize expected = want.boundedTo(room);
+            // A window that scrolls up and down only is wider by the scroll
+            // bar, as far as the screen allows (the help window takes the
+            // room there is and does not scroll).
+            const bool onlyTooLow = want.height() > room.height() && want.width() <= room.width();
+            if (form == FormMain && onlyTooLow)
+                expected.setWidth(std::min(room.width(), want.width() + form->style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
+            QCOMPARE(form->size(), expected);
+            if (form == FormMain && onlyTooLow && expected.width() < room.width())
+                QVERIFY2(!form->findChild<QScrollArea*>()->horizontalScrollBar()->isVisible(),
+                         "a horizontal scroll bar beside the vertical one, though only the height is short");
             // Where the window is smaller than its content, the content
             // scrolls, and the last control can be scrolled into view.
             auto* scroller = form->findChild<QScrollArea*>();

@@ -1,6 +1,6 @@
 // Drives the real windows into a scene and photographs the X screen, for the
 // pictures in docs/ (run by scripts/screenshots on a virtual X screen).
-//   ScreenshotDriver enigma|long|groups|zoom-200|rivest|all-blocks|help|about|start-dialog OUTPUT.png
+//   ScreenshotDriver enigma|long|groups|step-by-step|zoom-200|rivest|all-blocks|help|about|start-dialog OUTPUT.png
 // The scene "tour" instead works both pages, shows and closes the help window
 // and the about box, and ends through the exit button (scripts/strace-check).
 #include "AlleBloecke.h"
@@ -38,7 +38,7 @@ void Click(QWidget* root, const char* name)
 int main(int argc, char* argv[])
 {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: ScreenshotDriver enigma|long|groups|zoom-200|rivest|all-blocks|help|about|start-dialog OUTPUT.png\n");
+        std::fprintf(stderr, "usage: ScreenshotDriver enigma|long|groups|step-by-step|zoom-200|rivest|all-blocks|help|about|start-dialog OUTPUT.png\n");
         return 2;
     }
     QApplication app(argc, argv);
@@ -74,6 +74,14 @@ int main(int argc, char* argv[])
     if (scene == QLatin1String("enigma")) {
         for (const char* key : {"SpeedButtonH", "SpeedButtonA", "SpeedButtonL", "SpeedButtonL", "SpeedButtonO"})
             Click(FormMain, key);
+    } else if (scene == QLatin1String("step-by-step")) {
+        // The signal path shown station by station, halfway through a
+        // letter: HAL typed with the mode on, the L at the reflector.
+        Click(FormMain, "SpeedButtonSchrittweise");
+        for (const char* key : {"SpeedButtonH", "SpeedButtonA", "SpeedButtonL"})
+            Click(FormMain, key);
+        for (int n = 0; n < 4; ++n)
+            Click(FormMain, "SpeedButtonWeiter");
     } else if (scene == QLatin1String("long")) {
         // A long message, then a new message from its start position: the
         // code stands in the copy field from its start, where the student
@@ -94,6 +102,13 @@ int main(int argc, char* argv[])
         // The rotor page zoomed, as a projector shows it, after a few keys.
         for (const char* key : {"SpeedButtonH", "SpeedButtonA", "SpeedButtonL", "SpeedButtonL", "SpeedButtonO"})
             Click(FormMain, key);
+    } else if (scene.startsWith(QLatin1String("maximised"))) {
+        // "maximised-SCREEN": the rotor page maximised on a projector, after
+        // a few keys, at the largest zoom that fits.
+        for (const char* key : {"SpeedButtonH", "SpeedButtonA", "SpeedButtonL", "SpeedButtonL", "SpeedButtonO"})
+            Click(FormMain, key);
+        FormMain->showMaximized();
+        (void)QTest::qWaitFor([] { return FormMain->isMaximized() && tk::ZoomPercent() > 100; }, 5000);
     } else if (scene == QLatin1String("rivest")) {
         FormMain->PageControl->setCurrentWidget(FormMain->TabSheetPgP);
         FormMain->EditNachricht->setText(QStringLiteral("Grüße aus Köln"));

@@ -1,13 +1,19 @@
 #include "AlleBloecke.h"
 
+
+#include <QAccessible>
+#include <QAccessibleTableInterface>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
 #include <QPointer>
 #include <QStyle>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 #include <array>
@@ -20,6 +26,46 @@ TAlleBloecke* AlleBloecke = nullptr;
 namespace {
 
 // ---------------------------------------------------------------- the view
+
+// Draws a cell as Qt's item views do, but a blank's sign lighter than the
+// characters beside it, so that it reads as a mark, not as a character.
+class BlockDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        if (!opt.text.contains(QChar(BlockRecord::kBlankSign))) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        const QString text = opt.text;
+        opt.text.clear();
+        const QWidget* widget = opt.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        room.adjust(margin, 0, -margin, 0);
+        const bool selected = opt.state & QStyle::State_Selected;
+        const QColor ink = opt.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
+        QColor light = ink;
+        light.setAlphaF(0.4);
+        painter->save();
+        painter->setFont(opt.font);
+        const QFontMetrics metrics(opt.font);
+        int x = room.left();
+        for (const QChar c : text) {
+            painter->setPen(c == QChar(BlockRecord::kBlankSign) ? light : ink);
+            painter->drawText(QRect(x, room.top(), room.right() - x + 1, room.height()),
+                              int(Qt::AlignLeft | Qt::AlignVCenter), QString(c));
+            x += metrics.horizontalAdvance(c);
+        }
+        painter->restore();
+    }
+};
 
 // The table: a view that draws only the rows in sight. Each cell is read by
 // a screen reader with its column's title; the arrow keys go from cell to
@@ -45,6 +91,7 @@ public:
         setAlternatingRowColors(true);
         setFocusPolicy(Qt::StrongFocus);
         setTabKeyNavigation(false);
+        setItemDelegate(new BlockDelegate(this));
 
         auto* copy = new QAction(TAlleBloecke::tr("&Kopieren"), this);
         copy->setShortcut(QKeySequence::Copy);
@@ -55,8 +102,11 @@ public:
         all->setShortcutContext(Qt::WidgetShortcut);
         connect(all, &QAction::triggered, this, [this] { selectAll(); });
         addActions({copy, all});
-        setContextMenuPolicy(Qt::ActionsContextMenu);
+        setContextMenuPolicy(Qt::DefaultContextMenu);
     }
+
+    // Told how many rows each copy put on the clipboard.
+    std::function<void(int)> OnCopied;
 
     // Puts the selected rows, or all, on the clipboard.
     void Copy()
@@ -79,6 +129,8 @@ public:
                     rows.push_back(row);
         }
         QApplication::clipboard()->setText(model_->CopyText(rows));
+        if (OnCopied)
+            OnCopied(int(rows.size()));
     }
 
     // Every column wide enough for the widest figure it can hold, at the
@@ -138,8 +190,86 @@ protected:
             event->accept();
             return;
         }
+        // The menu key and Shift+F10 open the context menu at the current
+        // cell.
+        if (event->key() == Qt::Key_Menu ||
+            (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+            const QRect cell = visualRect(currentIndex());
+            const QPoint at = cell.isValid() ? cell.bottomLeft() : QPoint(0, 0);
+            QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, viewport()->mapToGlobal(at));
+            contextMenuEvent(&menu);
+            event->accept();
+            return;
+        }
         QTableView::keyPressEvent(event);
     }
+
+    void contextMenuEvent(QContextMenuEvent* event) override
+    {
+        QMenu menu(this);
+        menu.addActions(actions());
+        // Opened by keys, the menu's first command is chosen at once: a
+        // screen reader then says the menu has opened, and Enter copies.
+        if (event->reason() == QContextMenuEvent::Keyboard)
+            QMetaObject::invokeMethod(
+                &menu, [&menu] { menu.setActiveAction(menu.actions().value(0)); }, Qt::QueuedConnection);
+        menu.exec(event->globalPos());
+        event->accept();
+    }
+
+    // The arrow keys, Home, End and the page keys move the current cell
+    // and select nothing; with Shift they select as Qt's views do, from the
+    // cell where the moving began.
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override
+    {
+        if (event && event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<const QKeyEvent*>(event);
+            switch (key->key()) {
+            case Qt::Key_Left:
+            case Qt::Key_Right:
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+            case Qt::Key_Home:
+            case Qt::Key_End:
+            case Qt::Key_PageUp:
+            case Qt::Key_PageDown:
+                if (!(key->modifiers() & Qt::ShiftModifier))
+                    return QItemSelectionModel::NoUpdate;
+                break;
+            default:
+                break;
+            }
+        }
+        return QTableView::selectionCommand(index, event);
+    }
+
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QTableView::focusInEvent(event);
+        // Once the screen reader has been told of the table, it hears where
+        // in it the focus is: the current cell (the first on opening),
+        // told as focused as when the arrow keys move it.
+        QMetaObject::invokeMethod(this, [this] { TellCurrentCell(); }, Qt::QueuedConnection);
+    }
+
+private:
+    void TellCurrentCell()
+    {
+        const QModelIndex current = currentIndex();
+        if (!hasFocus() || !current.isValid() || !QAccessible::isActive())
+            return;
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
+        QAccessibleTableInterface* cells = table ? table->tableInterface() : nullptr;
+        QAccessibleInterface* cell = cells ? cells->cellAt(current.row(), current.column()) : nullptr;
+        if (!cell)
+            return;
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(table->indexOfChild(cell));
+        QAccessible::updateAccessibility(&focus);
+    }
+
+public:
 
 private:
     static constexpr int ColumnCount = BlockColumns::ColumnCount;
@@ -162,7 +292,7 @@ BlockTable* ViewOf(QTableView* table)
 
 // ---------------------------------------------------------------- the window
 
-TAlleBloecke::TAlleBloecke(tk::TForm* owner, BlockRecord* record)
+TAlleBloecke::TAlleBloecke(tk::TForm* owner, BlockRecord* record, tk::TAnnouncer* announcer)
     : tk::TForm(Position::ScreenCenter), record_(record)
 {
     setObjectName(QStringLiteral("AlleBloecke"));
@@ -204,6 +334,9 @@ TAlleBloecke::TAlleBloecke(tk::TForm* owner, BlockRecord* record)
     // At a zoom step the form puts every control at its designed place
     // times the zoom, and resizes the window only where its size changes:
     // the room is shared out again once the step is done.
+    table->OnCopied = [announcer](int rows) {
+        announcer->Say(rows == 1 ? tr("1 Zeile kopiert") : tr("%1 Zeilen kopiert").arg(rows));
+    };
     table->OnZoom = [this] {
         QMetaObject::invokeMethod(this, [this] { PlaceControls(); }, Qt::QueuedConnection);
     };
@@ -256,8 +389,11 @@ void TAlleBloecke::ShowRecord()
                                                        QString::number(record.T))
                                             : QString());
     LabelSchluessel->adjustSize();
-    // The key is read with the table, by its description.
+    // The key is read with the table, by its description, and with the
+    // window as it comes to the front (a screen reader that goes on to the
+    // table's first cell at once reads the table's name alone).
     TableBloecke->setAccessibleDescription(LabelSchluessel->text());
+    setAccessibleDescription(LabelSchluessel->text());
 
     // Before any encoding one line says so, instead of an empty table.
     const bool rows = record.Rows() > 0;

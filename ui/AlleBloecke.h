@@ -28,8 +28,9 @@ class TAlleBloecke : public tk::TForm, public BlockColumns {
 
 public:
     // Made for the window it belongs to, stays above and dies with, to show
-    // the record that window keeps.
-    TAlleBloecke(tk::TForm* owner, BlockRecord* record);
+    // the record that window keeps; what it tells a screen reader (how many
+    // rows a copy took) goes through that window's announcer.
+    TAlleBloecke(tk::TForm* owner, BlockRecord* record, tk::TAnnouncer* announcer);
     ~TAlleBloecke() override;
 
     QLabel* LabelSchluessel;

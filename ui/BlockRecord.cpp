@@ -3,6 +3,7 @@
 #include "Windows1252.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 #include <algorithm>
 #include <functional>
@@ -61,14 +62,60 @@ namespace {
 
 // ---------------------------------------------------------------- characters
 
-QString Shown(const std::string& bytes)
+// How each character code is copied: as the page's fields show it, but a
+// code below 32 (decoding with another key gives them, and the codes 30 and
+// 31 can be typed) as its control picture, U+2400 plus the code, so that it
+// can be seen and survives the spreadsheet.
+const std::array<QString, 256>& CopiedCharacters()
 {
-    const auto& shown = BlockRecord::ShownCharacters();
+    static const std::array<QString, 256> copied = [] {
+        std::array<QString, 256> table;
+        for (int code = 0; code < 256; ++code)
+            table[std::size_t(code)] = code < 32 ? QString(QChar(char16_t(0x2400 + code)))
+                                                 : FromWindows1252(std::string(1, static_cast<char>(code)));
+        return table;
+    }();
+    return copied;
+}
+
+QString Characters(const std::string& bytes, const std::array<QString, 256>& as)
+{
     QString text;
     text.reserve(static_cast<qsizetype>(bytes.size()));
     for (const unsigned char code : bytes)
-        text += shown[code];
+        text += as[code];
     return text;
+}
+
+QString Shown(const std::string& bytes)
+{
+    return Characters(bytes, BlockRecord::ShownCharacters());
+}
+
+QString Copied(const std::string& bytes)
+{
+    return Characters(bytes, CopiedCharacters());
+}
+
+// What a screen reader reads of a block: a blank as the word for it, which
+// it would otherwise pass over ("a" for " a").
+QString Heard(const std::string& bytes)
+{
+    const auto& copied = CopiedCharacters();
+    QStringList parts;
+    QString run;
+    for (const unsigned char code : bytes) {
+        if (code != ' ') {
+            run += copied[code];
+            continue;
+        }
+        if (!run.isEmpty())
+            parts << std::exchange(run, QString());
+        parts << QCoreApplication::translate("TAlleBloecke", "Leerzeichen");
+    }
+    if (!run.isEmpty())
+        parts << run;
+    return parts.join(QLatin1Char(' '));
 }
 
 // The characters' codes with a blank between them: the byte of a
@@ -101,18 +148,17 @@ QString SpreadsheetField(const QString& text)
 
 } // namespace
 
+// How each character code shows in the table: as it is copied, a blank as
+// its sign.
 const std::array<QString, 256>& BlockRecord::ShownCharacters()
 {
     static const std::array<QString, 256> shown = [] {
-        std::array<QString, 256> table;
-        for (int code = 0; code < 256; ++code)
-            table[std::size_t(code)] = code < 32 ? QString(QChar(char16_t(0x2400 + code)))
-                                                 : FromWindows1252(std::string(1, static_cast<char>(code)));
+        std::array<QString, 256> table = CopiedCharacters();
+        table[' '] = QString(QChar(kBlankSign));
         return table;
     }();
     return shown;
 }
-
 
 // ---------------------------------------------------------------- the model
 
@@ -131,7 +177,9 @@ QVariant BlockRecord::data(const QModelIndex& index, int role) const
     if (!index.isValid())
         return {};
     if (role == Qt::DisplayRole)
-        return Text(index.row(), index.column());
+        return Text(index.row(), index.column(), &Shown);
+    if (role == Qt::AccessibleTextRole)
+        return Text(index.row(), index.column(), &Heard);
     if (role == Qt::TextAlignmentRole)
         return Alignment(index.column());
     return {};
@@ -179,8 +227,10 @@ QString BlockRecord::Title(int column)
     }
 }
 
-QString BlockRecord::Text(int row, int column) const
+QString BlockRecord::Text(int row, int column, QString (*characters)(const std::string&)) const
 {
+    if (!characters)
+        characters = &Shown;
     const auto at = [row](const auto& list) { return list && row < int(list->size()) ? &(*list)[std::size_t(row)] : nullptr; };
     const EncodedBlock* block = at(Blocks);
     const DecodedGroup* group = at(Groups);
@@ -188,7 +238,7 @@ QString BlockRecord::Text(int row, int column) const
     case ColNr:
         return QString::number(row + 1);
     case ColZeichen:
-        return block ? Shown(block->Characters) : QString();
+        return block ? characters(block->Characters) : QString();
     case ColCodes:
         return block ? Codes(block->Characters) : QString();
     case ColN:
@@ -198,7 +248,7 @@ QString BlockRecord::Text(int row, int column) const
     case ColNBack:
         return group ? Latin1(group->Number) : QString();
     case ColZeichenBack:
-        return group ? Shown(group->Characters) : QString();
+        return group ? characters(group->Characters) : QString();
     default:
         return {};
     }
@@ -217,6 +267,6 @@ QString BlockRecord::CopyText(const std::vector<int>& rows) const
     };
     line([](int column) { return Title(column); });
     for (const int row : rows)
-        line([this, row](int column) { return Text(row, column); });
+        line([this, row](int column) { return Text(row, column, &Copied); });
     return text;
 }

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 // The columns of the table, in order.
@@ -58,17 +59,19 @@ public:
 
     // A column's title.
     static QString Title(int column);
-    // What a cell shows, from the engine's own figures.
-    QString Text(int row, int column) const;
+    // What a cell shows, from the engine's own figures, its characters as
+    // `characters` gives them (shown, heard or copied); shown unless told.
+    QString Text(int row, int column, QString (*characters)(const std::string&) = nullptr) const;
     // The rows as tab-separated lines under a line of the column titles,
     // each line ending in a line break: columns in a spreadsheet.
     QString CopyText(const std::vector<int>& rows) const;
 
-    // How each character code shows in the table and in what is copied: as
-    // the page's fields show it, but a code below 32 (decoding with another
-    // key gives them, and the codes 30 and 31 can be typed) as its control
-    // picture, U+2400 plus the code, so that it can be seen and survives the
-    // spreadsheet.
+    // The sign a blank shows as in the table (U+2423, drawn lighter): a
+    // block of a blank and a letter would look like the letter alone.
+    static constexpr char16_t kBlankSign = 0x2423;
+    // How each character code shows in the table: as it is copied (the
+    // page's fields' characters, a code below 32 as its control picture), a
+    // blank as its sign.
     static const std::array<QString, 256>& ShownCharacters();
 
 private:

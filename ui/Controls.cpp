@@ -51,6 +51,7 @@ void TSpeedButton::SetAction(QAction* action)
     action_ = action;
     connect(this, &QToolButton::clicked, action, [action] { action->trigger(); });
     connect(action, &QAction::changed, this, [this] { FollowAction(); });
+    connect(action, &QAction::toggled, this, [this] { FollowAction(); });
     FollowAction();
 }
 
@@ -66,6 +67,10 @@ void TSpeedButton::FollowAction()
     // description is the key alone.
     setAccessibleDescription(KeyText(action_));
     setEnabled(action_->isEnabled());
+    // A toggle's button shows whether it is on.
+    setCheckable(action_->isCheckable());
+    if (action_->isCheckable())
+        setChecked(action_->isChecked());
 }
 
 void TSpeedButton::keyPressEvent(QKeyEvent* event)

@@ -2,6 +2,7 @@
 
 #include "Appearance.h"
 #include "Controls.h"
+#include "TextAccessible.h"
 #include "Zoom.h"
 
 #include <QCoreApplication>
@@ -99,6 +100,7 @@ bool InputQuery(const QString& caption, const QString& prompt, QString& value)
 {
     if (g_responder && g_responder->InputQuery)
         return g_responder->InputQuery(caption, prompt, value);
+    InstallTextAccessibility();
     QInputDialog dialog(QApplication::activeWindow());
     dialog.setWindowTitle(caption);
     dialog.setLabelText(prompt);

@@ -2,6 +2,7 @@
 
 #include "Appearance.h"
 #include "Commands.h"
+#include "TextAccessible.h"
 #include "Zoom.h"
 
 #include <QAccessible>
@@ -18,6 +19,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <typeinfo>
 #include <utility>
 
@@ -88,6 +90,7 @@ TForm::TForm(Position position, QPoint designedPos) : QWidget(nullptr), position
 {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(FormAccessibleFactory);
+        InstallTextAccessibility();
         return true;
     }();
     Q_UNUSED(factoryInstalled);
@@ -143,6 +146,71 @@ void TForm::resizeEvent(QResizeEvent* event)
     scroller_->setGeometry(rect());
     FitClient();
     QWidget::resizeEvent(event);
+    FollowWindowState();
+}
+
+namespace {
+// Set while the zoom changes because a window fills the screen or gives it
+// back, not because the person zoomed.
+bool g_zoomingToFill = false;
+} // namespace
+
+bool TForm::Filling() const
+{
+    return windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+}
+
+int TForm::ZoomThatFills(QSize room) const
+{
+    int best = kZoomSteps.front();
+    for (int step : kZoomSteps) {
+        const QSize at(int(std::lround(designedClient_.width() * step / 100.0)),
+                       int(std::lround(designedClient_.height() * step / 100.0)));
+        if (at.width() <= room.width() && at.height() <= room.height())
+            best = step;
+    }
+    return best;
+}
+
+void TForm::FollowWindowState()
+{
+    if (!zoomsToFill_ || fillScheduled_)
+        return;
+    // After the window manager has done with the change: it sends the new
+    // state and the new size one after the other, in either order.
+    fillScheduled_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            fillScheduled_ = false;
+            const auto zoomTo = [](int percent) {
+                g_zoomingToFill = true;
+                SetZoom(percent);
+                g_zoomingToFill = false;
+            };
+            if (Filling() && isVisible()) {
+                if (!filled_) {
+                    filled_ = true;
+                    zoomBeforeFill_ = ZoomPercent();
+                    personZoomed_ = false;
+                }
+                if (!personZoomed_)
+                    zoomTo(ZoomThatFills(size()));
+                filledSize_ = size();
+            } else if (filled_ && !Filling()) {
+                // The new state comes before the window manager has given
+                // the window its place and size from before: zoomed now,
+                // it would be placed where the maximised window stood.
+                if (size() == filledSize_)
+                    return;
+                filled_ = false;
+                if (!personZoomed_)
+                    zoomTo(zoomBeforeFill_);
+                else
+                    ApplyZoom(); // the size of the zoom chosen
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 bool TForm::FitsScreen() const
@@ -306,9 +374,24 @@ void TForm::ApplyZoom()
     setFont(PixelFont(ScaledFontPixels(kDesignedFontPixels)));
     for (const Design& d : design_)
         ApplyDesign(d);
+    if (Filling()) {
+        // The window manager keeps the size: the content fills or scrolls.
+        if (filled_ && !g_zoomingToFill)
+            personZoomed_ = true;
+        FitClient();
+        return;
+    }
     // The designed client size times the zoom, as far as the screen allows;
-    // a size the person set by hand is replaced.
-    const QSize size = Scaled(designedClient_).boundedTo(RoomOnScreen());
+    // a size the person set by hand is replaced. A window too low for the
+    // screen scrolls up and down: it is made wider by the scroll bar, as far
+    // as the screen allows, so that the bar takes no room from the width and
+    // no second bar appears.
+    const QSize want = Scaled(designedClient_);
+    const QSize room = RoomOnScreen();
+    QSize size = want.boundedTo(room);
+    if (!fillsWhenTooLarge_ && want.height() > room.height() && want.width() <= room.width())
+        size.setWidth(std::min(room.width(),
+                               want.width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller_)));
     if (fixedSize_)
         setFixedSize(size);
     else
@@ -414,6 +497,8 @@ void TForm::changeEvent(QEvent* event)
         if (QWidget* focused = focusWidget())
             focused->update();
     }
+    if (event->type() == QEvent::WindowStateChange)
+        FollowWindowState();
     if (event->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible()) {
         // Qt makes the new window active before it tells the old one; no
         // active window at all means the person switched to another program.

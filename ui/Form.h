@@ -91,6 +91,14 @@ public:
     // A control that is scrolled into view whenever the window is shown or
     // changes its size, where the content does not fit (a close button).
     void SetKeptInView(QWidget* control) { keptInView_ = control; }
+    // Maximised or full screen, the window takes the largest zoom step at
+    // which its designed client fits it (for every window of the program,
+    // as any zoom); restored, it gives back the zoom it had before, unless
+    // the person chose a zoom while it was maximised: that one stays.
+    void SetZoomsToFill(bool zooms) { zoomsToFill_ = zooms; }
+    // The largest zoom step at which the designed client fits `room`; the
+    // smallest step when none does.
+    int ZoomThatFills(QSize room) const;
 
     // Told to screen readers as a dialog rather than a frame: a screen
     // reader reads a dialog's description when it comes to the front.
@@ -155,6 +163,10 @@ private:
     // Tells the window manager, through the native windows, that this
     // window belongs to its owner.
     void TieToOwner();
+    // Maximised or full screen, the zoom that fills; restored, the zoom of
+    // before (SetZoomsToFill).
+    void FollowWindowState();
+    bool Filling() const;
 
     QPointer<TForm> owner_;
     Position position_;
@@ -174,6 +186,12 @@ private:
     QObject* watcher_ = nullptr; // sees a control put on a holder
     bool seeingScheduled_ = false;
     int zoomApplied_ = 100; // the zoom the controls and the font are at
+    bool zoomsToFill_ = false;
+    bool filled_ = false;      // maximised or full screen, and zoomed to fill
+    int zoomBeforeFill_ = 100; // the zoom to give back when restored
+    bool personZoomed_ = false; // the person chose a zoom while maximised
+    bool fillScheduled_ = false;
+    QSize filledSize_; // the window's size while it filled the screen
 };
 
 // Escape closes (hides) the window, as it closes a dialog: the form's

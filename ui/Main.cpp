@@ -117,6 +117,19 @@ void TFormMain::SpeedButtonBeendenClick()
     QApplication::quit();
 }
 
+void TFormMain::ActionVollbildExecute()
+{
+    if (isFullScreen()) {
+        if (MaximisedBeforeFullScreen)
+            showMaximized();
+        else
+            showNormal();
+        return;
+    }
+    MaximisedBeforeFullScreen = isMaximized();
+    showFullScreen();
+}
+
 // ---------------------------------------------------------------- Enigma page
 
 void TFormMain::SpeedButtonTastaturClick(tk::TSpeedButton* Sender)
@@ -155,6 +168,9 @@ bool TFormMain::TypeOnComputerKeyboard(const QKeyEvent& event)
 
 void TFormMain::PressKey(char Letter)
 {
+    // The letter before, if still under way step by step, is shown to its
+    // lamp first: no letter is ever left half shown.
+    FinishLetter();
     if (!NewMessage) {
         const std::uint8_t kind = EnigmaEngine->StepRotors();
         if (kind == 1) {
@@ -171,6 +187,13 @@ void TFormMain::PressKey(char Letter)
         NewMessage = false; // no lamp is lit at the start of a message
     else
         DrawLamp(LastLamp, false);
+    if (ActionSchrittweise->isChecked()) {
+        // The machine has done its work; only the showing waits for Weiter.
+        StationKey = Letter;
+        StationLamp = out;
+        ShowStation(1, true);
+        return;
+    }
     DrawLamp(out, true);
     EditLampen->append(QChar::fromLatin1(out));
     LastLamp = out;
@@ -218,6 +241,9 @@ void TFormMain::TypeLetters(const std::string& Letters)
 {
     if (Letters.empty())
         return;
+    // A letter shown station by station is finished first, as the next key
+    // finishes it.
+    FinishLetter();
     // Each letter steps and encodes exactly as PressKey does it. What the
     // window shows of a letter is overwritten by the next one (a table by
     // the next step, the lamp and the path by the next key), so only the
@@ -262,6 +288,15 @@ void TFormMain::TypeLetters(const std::string& Letters)
         spelt += coded.at(i);
     }
     spelt = tk::Shortened(spelt, 200, true, tr("… (gekürzt)"));
+    // With the path shown step by step, its line tells where the last
+    // pasted letter ended: at its lamp, as after its last station.
+    if (ActionSchrittweise->isChecked()) {
+        StationKey = Letters.back();
+        StationLamp = LastLamp;
+        const QString text = StationText(8);
+        LabelSignalweg->setText(text);
+        LabelSignalweg->setAccessibleName(text);
+    }
     const qsizetype count = static_cast<qsizetype>(Letters.size());
     Announcer->Say(count == 1 ? tr("1 Buchstabe eingetippt: %1").arg(spelt)
                               : tr("%1 Buchstaben eingetippt: %2").arg(QString::number(count), spelt));
@@ -297,33 +332,45 @@ void TFormMain::ClearImage(tk::TImage* Image)
     canvas->FillRect(QRect(0, 0, Image->Width(), Image->Height()));
 }
 
-void TFormMain::DrawSignalPath()
+int TFormMain::RowCentre(std::uint8_t Row) const
 {
-    // The vertical distance between two rows of a rotor table.
+    // The vertical distance between two rows of a rotor table, taken afresh
+    // at every call.
     const int RowPitch = StringGridWalze1->DefaultRowHeight() + StringGridWalze1->GridLineWidth();
+    return (Row - 1) * RowPitch + RowPitch / 2;
+}
 
-    const auto RowCentre = [RowPitch](std::uint8_t Row) { return (Row - 1) * RowPitch + RowPitch / 2; };
-
+void TFormMain::DrawConnection(tk::TImage* Image, bool Forward, std::uint8_t FromRow, std::uint8_t ToRow, Legs legs)
+{
     // A line from the image's left edge at the height of FromRow, down or up
     // at x, and on at the height of ToRow to the right edge; in the reflector
     // back to the left edge, a U on its side. The way back runs 4 pixels to
-    // the right of the way there, so the two never cover each other.
-    const auto DrawConnection = [&](tk::TImage* Image, bool Forward, std::uint8_t FromRow, std::uint8_t ToRow) {
-        if (Forward)
-            ClearImage(Image);
-        const int y1 = RowCentre(FromRow);
-        const int x = Forward ? Image->Width() / 2 - 2 : Image->Width() / 2 + 2;
-        const int y2 = RowCentre(ToRow);
-        const int xEnd = Image == ImageReflektor ? 0 : Image->Width();
-        tk::TCanvas* canvas = Image->Canvas();
-        canvas->Pen.Color = tk::clBlack;
-        canvas->Pen.Width = 2;
+    // the right of the way there, so the two never cover each other. Drawn
+    // in two parts (step by step), the connection is the same lines in the
+    // same order as drawn whole.
+    if (Forward && legs != Legs::Out)
+        ClearImage(Image);
+    const int y1 = RowCentre(FromRow);
+    const int x = Forward ? Image->Width() / 2 - 2 : Image->Width() / 2 + 2;
+    const int y2 = RowCentre(ToRow);
+    const int xEnd = Image == ImageReflektor ? 0 : Image->Width();
+    tk::TCanvas* canvas = Image->Canvas();
+    canvas->Pen.Color = tk::clBlack;
+    canvas->Pen.Width = 2;
+    if (legs != Legs::Out) {
         canvas->MoveTo(0, y1);
         canvas->LineTo(x, y1);
+    } else {
+        canvas->MoveTo(x, y1);
+    }
+    if (legs != Legs::In) {
         canvas->LineTo(x, y2);
         canvas->LineTo(xEnd, y2);
-    };
+    }
+}
 
+void TFormMain::DrawSignalPath()
+{
     const Tenigma& e = *EnigmaEngine;
     DrawConnection(ImageWalze1, true, e.EntryRow1, e.EntryRow2);
     DrawConnection(ImageWalze2, true, e.EntryRow2, e.EntryRow3);
@@ -348,8 +395,148 @@ void TFormMain::DescribeSignalPath(char key, char out)
                  row(e.ReflectRow), row(e.ReturnRow2), row(e.ReturnRow1), QString(QChar::fromLatin1(out))));
 }
 
+// ---------------------------------------------------------------- step by step
+
+QString TFormMain::StationText(int station) const
+{
+    // Rows are named by their letters, as the tables' first column shows
+    // them; each sentence is one text, so a translation orders it freely.
+    const Tenigma& e = *EnigmaEngine;
+    const auto row = [](int number) { return QString(QChar(char16_t(u'A' + number - 1))); };
+    switch (station) {
+    case 1:
+        return tr("Taste %1: hinein in Walze 1, Zeile %2").arg(QString(QChar::fromLatin1(StationKey)), row(e.EntryRow1));
+    case 2:
+        return tr("Walze 1: in Zeile %1 steht %2, weiter in Walze 2, Zeile %2").arg(row(e.EntryRow1), row(e.EntryRow2));
+    case 3:
+        return tr("Walze 2: in Zeile %1 steht %2, weiter in Walze 3, Zeile %2").arg(row(e.EntryRow2), row(e.EntryRow3));
+    case 4:
+        return tr("Walze 3: gerade durch, Zeile %1").arg(row(e.EntryRow3));
+    case 5:
+        return tr("Reflektor: %1 wird zu %2, zurück in Zeile %2").arg(row(e.EntryRow3), row(e.ReflectRow));
+    case 6:
+        return tr("Walze 2 zurück: %1 steht in Zeile %2, weiter in Walze 1, Zeile %2")
+            .arg(row(e.ReflectRow), row(e.ReturnRow2));
+    case 7:
+        return tr("Walze 1 zurück: %1 steht in Zeile %2").arg(row(e.ReturnRow2), row(e.ReturnRow1));
+    default:
+        return tr("Lampe %1").arg(QChar::fromLatin1(StationLamp));
+    }
+}
+
+void TFormMain::ShowStation(int station, bool speak)
+{
+    const Tenigma& e = *EnigmaEngine;
+    // Each station draws its piece of the path: together they are the
+    // connections of DrawSignalPath, line for line in the same order on
+    // each image, so the finished path is the one the mode off draws.
+    switch (station) {
+    case 1:
+        // The last letter's path goes before the key enters rotor 1.
+        ClearImage(ImageWalze1);
+        ClearImage(ImageWalze2);
+        ClearImage(ImageReflektor);
+        break;
+    case 2:
+        DrawConnection(ImageWalze1, true, e.EntryRow1, e.EntryRow2);
+        break;
+    case 3:
+        DrawConnection(ImageWalze2, true, e.EntryRow2, e.EntryRow3);
+        break;
+    case 4:
+        // Straight across rotor 3, to the reflector's turn.
+        DrawConnection(ImageReflektor, true, e.EntryRow3, e.ReflectRow, Legs::In);
+        break;
+    case 5:
+        DrawConnection(ImageReflektor, true, e.EntryRow3, e.ReflectRow, Legs::Out);
+        break;
+    case 6:
+        DrawConnection(ImageWalze2, false, e.ReturnRow2, e.ReflectRow);
+        break;
+    case 7:
+        DrawConnection(ImageWalze1, false, e.ReturnRow1, e.ReturnRow2);
+        break;
+    default:
+        break;
+    }
+    // The cell the station is about: where the key enters rotor 1, the
+    // letter a row holds on the way there, the row rotor 3 is crossed in
+    // and the reflector sends back to, the cell holding the returning
+    // letter. The lamp is station 8's mark; no cell is marked then, as
+    // with the mode off.
+    struct Mark {
+        tk::TStringGrid* grid;
+        int col, row;
+    };
+    const Mark marks[] = {
+        {StringGridWalze1, 0, e.EntryRow1}, {StringGridWalze1, 1, e.EntryRow1}, {StringGridWalze2, 1, e.EntryRow2},
+        {StringGridWalze3, 0, e.EntryRow3}, {StringGridWalze3, 0, e.ReflectRow}, {StringGridWalze2, 1, e.ReturnRow2},
+        {StringGridWalze1, 1, e.ReturnRow1},
+    };
+    for (tk::TStringGrid* grid : {StringGridWalze1, StringGridWalze2, StringGridWalze3}) {
+        const bool here = station <= 7 && marks[station - 1].grid == grid;
+        if (here)
+            grid->MarkCell(marks[station - 1].col, marks[station - 1].row - 1);
+        else
+            grid->MarkCell(-1, -1);
+    }
+    const QString text = StationText(station);
+    LabelSignalweg->setText(text);
+    LabelSignalweg->setAccessibleName(text);
+    if (station >= 8) {
+        DrawLamp(StationLamp, true);
+        EditLampen->append(QChar::fromLatin1(StationLamp));
+        LastLamp = StationLamp;
+        DescribeSignalPath(StationKey, StationLamp);
+        Station = 0;
+    } else {
+        Station = station;
+    }
+    if (speak)
+        Announcer->Say(text);
+    UpdateStepControls();
+}
+
+void TFormMain::FinishLetter()
+{
+    // Every station left is drawn at once; only the lamp is told, as the
+    // mode off tells it.
+    while (Station > 0)
+        ShowStation(Station + 1, Station + 1 == 8);
+}
+
+void TFormMain::UpdateStepControls()
+{
+    const bool on = ActionSchrittweise->isChecked();
+    // The button follows its command's state.
+    ActionWeiter->setEnabled(on && LetterUnderWay());
+    SpeedButtonWeiter->setVisible(on);
+    LabelSignalweg->setVisible(on && PageControl->currentWidget() == TabSheetEnigma);
+}
+
+void TFormMain::SpeedButtonSchrittweiseClick()
+{
+    // The button follows its command's state.
+    const bool on = ActionSchrittweise->isChecked();
+    // Switched off in the middle of a letter, its way is shown to the end.
+    if (!on) {
+        FinishLetter();
+        LabelSignalweg->clear();
+        LabelSignalweg->setAccessibleName(tr("Station des Signalwegs"));
+    }
+    UpdateStepControls();
+    Announcer->Say(on ? tr("Signalweg Schritt für Schritt: an") : tr("Signalweg Schritt für Schritt: aus"));
+}
+
+void TFormMain::SpeedButtonWeiterClick()
+{
+    if (LetterUnderWay())
+        ShowStation(Station + 1, true);
+}
+
 void TFormMain::StartMessage(const QString& Position)
 {
+    FinishLetter();
     EditTastatur->clear();
     EditLampenKopie->setText(EditLampen->text());
     EditLampen->clear();
@@ -369,6 +556,8 @@ void TFormMain::StartMessage(const QString& Position)
 
 void TFormMain::SpeedButtonNeuClick()
 {
+    // Before the dialog covers the page, not behind it.
+    FinishLetter();
     QString value;
     for (;;) {
         // Every new try offers "ABC" again, not the entry just refused.
@@ -487,7 +676,7 @@ void TFormMain::SpeedButtonAlleBloeckeClick()
 {
     // Made the first time it is needed, so that the start costs nothing more.
     if (!AlleBloecke)
-        AlleBloecke = new TAlleBloecke(this, &Bloecke);
+        AlleBloecke = new TAlleBloecke(this, &Bloecke, Announcer);
     AlleBloecke->SetFormVisible(true);
 }
 

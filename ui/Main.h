@@ -31,6 +31,14 @@
 // the person's focus, once the keys pause. A blank or Enter typed after a
 // letter on the rotor page is part of the typing, not a command.
 //
+// Step by step (the toggle SpeedButtonSchrittweise, Alt+W): a key press still
+// steps and encodes at once, but the signal's way is shown one station at a
+// time, each with its piece of the path, its table cell marked and its
+// sentence under the tables, told to screen readers too; "Weiter" (Alt+Right)
+// shows the next station, the lamp last. Whatever else changes the message,
+// the page or the zoom calls FinishLetter first, which shows the rest at
+// once, so nothing of a letter is ever left half shown.
+//
 // The Rivest page: the key button replaces the Rivest engine with a new one
 // and shows its key; the encode and decode buttons hand the text fields to
 // the engine and explain the first block in the memo. What the engine hands
@@ -46,6 +54,8 @@
 
 #include <QAction>
 #include <QCoreApplication>
+
+#include <QAction>
 
 #include <QFrame>
 #include <QLabel>
@@ -99,6 +109,14 @@ public:
     // Enigma page
     tk::TSpeedButton* SpeedButtonNeu;
     tk::TSpeedButton* SpeedButtonAusgangsKonstellation;
+    tk::TSpeedButton* SpeedButtonSchrittweise;
+    tk::TSpeedButton* SpeedButtonWeiter;
+    // The station of the signal's way shown now, under the tables.
+    QLabel* LabelSignalweg;
+    // The commands of the step-by-step mode, on the rotor page, so that
+    // their keys work while that page shows.
+    QAction* ActionSchrittweise;
+    QAction* ActionWeiter;
     QLabel* LabelKonstellation;
     QLineEdit* EditKonstellation;
     QLabel* LabelEditTastatur;
@@ -144,6 +162,8 @@ public:
     // five letters (their context menus).
     QAction* ActionFuenfergruppenLampen;
     QAction* ActionFuenfergruppenLampenKopie;
+    // F11: full screen and back, the pages at the largest zoom that fits.
+    QAction* ActionVollbild;
 
     // Speaks each result to a screen reader: the lamp, a new message, the
     // key, the code and the decoded text.
@@ -161,6 +181,13 @@ public:
     // been moved since: Space and Enter are part of the typing, not a press
     // of the focused control.
     bool TypingOnMachine = false;
+    // The station of the letter under way shown last, 1 to 7; 0 when no
+    // letter is under way (the step-by-step mode is off, or the lamp of the
+    // last letter is lit).
+    int Station = 0;
+    // The key and the output letter of the letter under way.
+    char StationKey = 0;
+    char StationLamp = 0;
     // Every block of the last encoding and decoding, for the window "Alle
     // Blöcke".
     BlockRecord Bloecke;
@@ -169,6 +196,7 @@ public:
     void SpeedButtonInfoClick();
     void SpeedButtonHelpClick();
     void SpeedButtonBeendenClick();
+    void ActionVollbildExecute();
     void SpeedButtonSchluesselClick();
     void SpeedButtonCodierenClick();
     void SpeedButtonDecodierenClick();
@@ -178,6 +206,8 @@ public:
     void SpeedButtonTastaturClick(tk::TSpeedButton* Sender);
     void ActionEintippenExecute();
     void ActionFuenfergruppenExecute(tk::TTextField* Field);
+    void SpeedButtonSchrittweiseClick();
+    void SpeedButtonWeiterClick();
 
     void ShowRotor(std::uint8_t RotorNumber);
     void DrawLamp(char Letter, bool Lit);
@@ -189,6 +219,15 @@ public:
     void ClearImage(tk::TImage* Image);
     void DrawSignalPath();
     void StartMessage(const QString& Position);
+    // Shows every station left of the letter under way at once, its lamp
+    // lit and its letter in EditLampen, as if the mode were off; does
+    // nothing when no letter is under way. Every command that changes the
+    // message, the page or the zoom calls it first.
+    void FinishLetter();
+    bool LetterUnderWay() const { return Station > 0; }
+    // The sentence of a station (1 to 8) of the letter under way or the
+    // one finished last, from the six rows of the engine.
+    QString StationText(int station) const;
 
     // The memo's explanations of the key, of the first block's encoding and
     // of its decoding.
@@ -197,6 +236,8 @@ public:
     static QString DecodeExplanation(const QString& code, const QString& number, const QString& text);
 
 protected:
+    // Where full screen goes back to: maximised or not.
+    bool MaximisedBeforeFullScreen = false;
     // Letters typed on the computer keyboard while the rotor page shows work
     // the on-screen keys. A filter on the application rather than actions:
     // a letter types with or without Shift and Caps Lock, once however long
@@ -224,6 +265,21 @@ private:
     void TurnPage(int step);
     // Tells a screen reader where the signal of the last key went.
     void DescribeSignalPath(char key, char out);
+    // The vertical middle of a display row in the signal-path images.
+    int RowCentre(std::uint8_t Row) const;
+    // Which legs of a connection to draw: the line in from the image's left
+    // edge, the turn and the line out, or both, the whole connection.
+    enum class Legs { In, Out, All };
+    void DrawConnection(tk::TImage* Image, bool Forward, std::uint8_t FromRow, std::uint8_t ToRow,
+                        Legs legs = Legs::All);
+    // Shows one station of the letter under way: its piece of the path,
+    // its marked cell, its sentence; the lamp and the field at station 8.
+    // Told to screen readers when speak.
+    void ShowStation(int station, bool speak);
+    // Weiter is shown while the mode is on and works while a letter is
+    // under way; the sentence under the tables shows with the mode on the
+    // rotor page.
+    void UpdateStepControls();
     // Presses the on-screen key of a key event from the computer keyboard,
     // if it is one of the letters A to Z without Ctrl, Alt, AltGr or Meta;
     // returns whether the event was such a letter.

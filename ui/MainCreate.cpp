@@ -11,6 +11,7 @@
 #include <QTextEdit>
 
 #include <array>
+#include <functional>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -66,6 +67,22 @@ tk::TTextField* MessageField(QWidget* parent, const QString& name, const QRect& 
     return field;
 }
 
+// The line under the rotor tables that says the station of the step-by-step
+// signal path. A zoom step lays the page out anew and finishes the letter
+// under way first, as every other change does: the line hears of the step.
+class StationLine : public QLabel, public tk::Zoomable {
+public:
+    StationLine(QWidget* parent, std::function<void()> onZoom) : QLabel(parent), onZoom_(std::move(onZoom)) {}
+    void ZoomChanged() override
+    {
+        if (onZoom_)
+            onZoom_();
+    }
+
+private:
+    std::function<void()> onZoom_;
+};
+
 } // namespace
 
 TFormMain::TFormMain() : tk::TForm(Position::Designed, QPoint(114, 229))
@@ -75,6 +92,8 @@ TFormMain::TFormMain() : tk::TForm(Position::Designed, QPoint(114, 229))
     setAccessibleName(ProgramTitle());
     // Outer size 755 x 577 with a sizeable frame: 739 x 538 inside it.
     SetClientSize(QSize(739, 538));
+    // Maximised or full screen for a projector, the pages grow to fill it.
+    SetZoomsToFill(true);
 
     CreateToolBar();
 
@@ -131,6 +150,17 @@ void TFormMain::CreateEnigmaPage()
     SpeedButtonAusgangsKonstellation = MakeSpeedButton(
         page, QStringLiteral("SpeedButtonAusgangsKonstellation"), QRect(24, 0, 23, 22),
         QStringLiteral(":/glyphs/ausgang.bmp"));
+
+    // The step-by-step mode: a toggle with the two start buttons, and the
+    // button for the next station beside it, shown while the mode is on
+    // (their commands in CreateCommands).
+    SpeedButtonSchrittweise = MakeSpeedButton(page, QStringLiteral("SpeedButtonSchrittweise"), QRect(48, 0, 23, 22),
+                                              QStringLiteral(":/glyphs/schritte.bmp"));
+    SpeedButtonWeiter = new tk::TSpeedButton(page);
+    SpeedButtonWeiter->setObjectName(QStringLiteral("SpeedButtonWeiter"));
+    SpeedButtonWeiter->setText(tr("Weiter"));
+    SpeedButtonWeiter->setGeometry(72, 0, 57, 22);
+    SpeedButtonWeiter->setVisible(false);
 
     LabelKonstellation = Label(page, QStringLiteral("LabelKonstellation"), 8, 32,
                                tr("Walzenausgangsstellung der aktuellen Nachricht:"));
@@ -194,9 +224,22 @@ void TFormMain::CreateEnigmaPage()
         auto* grid = tk::Named(new tk::TStringGrid(page, 2, 26, 23, 15, 1), QStringLiteral("StringGridWalze") + number,
                                tr("Walze %1").arg(number));
         grid->setGeometry(tableLeft[i], 24, 57, 426);
+        // Read as a table by a screen reader: a row of each letter, and the
+        // letter the rotor puts there.
+        grid->SetTitles({tr("Zeile"), tr("Buchstabe")}, 0, tr("Zeile %1, Buchstabe %2"));
         *tables[i] = grid;
     }
     LabelReflektor = Label(page, QStringLiteral("LabelReflektor"), 568, 8, tr("Reflektor"));
+
+    // The tables fill the page's height: the station's line stands just
+    // below the page, under the tables, as wide as the page, bold for the
+    // back of the room.
+    auto* line = new StationLine(Client(), [this] { FinishLetter(); });
+    LabelSignalweg = tk::Named(static_cast<QLabel*>(line), QStringLiteral("LabelSignalweg"), tr("Station des Signalwegs"));
+    LabelSignalweg->setTextFormat(Qt::PlainText);
+    LabelSignalweg->setFont(tk::PixelFont(tk::kDesignedFontPixels, true));
+    LabelSignalweg->setGeometry(24, 516, 689, 19);
+    LabelSignalweg->setVisible(false);
 }
 
 void TFormMain::CreateRivestPage()
@@ -265,8 +308,8 @@ void TFormMain::CreateKeys()
     // The tab bar stands for the tab control: ordered after the control
     // itself, the page's controls would be put behind all of its own.
     std::vector<QWidget*> order = {SpeedButtonInfo, SpeedButtonHelp, SpeedButtonBeenden, PageControl->tabBar(),
-                                   SpeedButtonNeu, SpeedButtonAusgangsKonstellation, EditKonstellation,
-                                   EditTastatur};
+                                   SpeedButtonNeu, SpeedButtonAusgangsKonstellation, SpeedButtonSchrittweise,
+                                   SpeedButtonWeiter, EditKonstellation, EditTastatur};
     order.insert(order.end(), KeyboardButtons.begin(), KeyboardButtons.end());
     order.insert(order.end(), {DrawGridLampen, EditLampen, EditLampenKopie, StringGridWalze1, StringGridWalze2,
                                StringGridWalze3, SpeedButtonSchluessel, SpeedButtonCodieren,
@@ -298,6 +341,14 @@ void TFormMain::CreateCommands()
                              Qt::ApplicationShortcut, [this] { SpeedButtonHelpClick(); }, QKeySequence::HelpContents);
     ActionBeenden = MakeCommand(this, QStringLiteral("ActionBeenden"), tr("Beenden"), {key(Qt::CTRL | Qt::Key_Q)},
                                 Qt::ApplicationShortcut, [this] { SpeedButtonBeendenClick(); }, QKeySequence::Quit);
+
+    // Full screen and back, wherever the focus is in the window; the
+    // toolbar's tool tip names the key.
+    ActionVollbild = MakeCommand(this, QStringLiteral("ActionVollbild"), tr("Vollbild"), {key(Qt::Key_F11)},
+                                 Qt::WindowShortcut, [this] { ActionVollbildExecute(); });
+    const auto toolBarTip = [this] { ToolBarMain->setToolTip(ActionVollbild->toolTip()); };
+    connect(ActionVollbild, &QAction::changed, ToolBarMain, toolBarTip);
+    toolBarTip();
 
     // The pages change wherever the focus is in the window.
     ActionNextPage = MakeCommand(this, QStringLiteral("ActionNextPage"), tr("Nächste Seite"),
@@ -333,6 +384,24 @@ void TFormMain::CreateCommands()
                                     {key(Qt::ALT | Qt::Key_B)}, Qt::WindowShortcut,
                                     [this] { SpeedButtonAlleBloeckeClick(); });
 
+    // The step-by-step mode, on the rotor page: a toggle, and the next
+    // station while a letter is under way (UpdateStepControls enables it).
+    ActionSchrittweise = MakeCommand(enigma, QStringLiteral("ActionSchrittweise"),
+                                     tr("Signalweg Schritt für Schritt zeigen"), {key(Qt::ALT | Qt::Key_W)},
+                                     Qt::WindowShortcut, [] {});
+    ActionSchrittweise->setCheckable(true);
+    // Toggled by its key or its button, however the mode was switched.
+    connect(ActionSchrittweise, &QAction::toggled, this, [this] { SpeedButtonSchrittweiseClick(); });
+    ActionWeiter = MakeCommand(enigma, QStringLiteral("ActionWeiter"), tr("Weiter"), {key(Qt::ALT | Qt::Key_Right)},
+                               Qt::WindowShortcut, [this] { SpeedButtonWeiterClick(); });
+    ActionWeiter->setEnabled(false);
+    // A page change shows the letter under way to its end first; the one
+    // place that sets the step commands' state for the page now.
+    connect(PageControl, &QTabWidget::currentChanged, this, [this] {
+        FinishLetter();
+        UpdateStepControls();
+    });
+
     // The clipboard's, on the rotor page: a window shortcut of a hidden page
     // does not fire, so Ctrl+V types on the machine wherever the focus is in
     // the window while the page shows (the toolbar and the tab bar too), and
@@ -364,6 +433,8 @@ void TFormMain::CreateCommands()
         {SpeedButtonBeenden, ActionBeenden},
         {SpeedButtonNeu, ActionNeu},
         {SpeedButtonAusgangsKonstellation, ActionAusgangsKonstellation},
+        {SpeedButtonSchrittweise, ActionSchrittweise},
+        {SpeedButtonWeiter, ActionWeiter},
         {SpeedButtonSchluessel, ActionSchluessel},
         {SpeedButtonCodieren, ActionCodieren},
         {SpeedButtonDecodieren, ActionDecodieren},

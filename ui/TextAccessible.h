@@ -5,7 +5,14 @@
 // in TextField.cpp) and the single-line edit fields (MakeEdit in
 // Controls.h) share, and the edit fields' interface.
 //
-// Both answer as Qt answers for a line edit, with one difference: Qt 6.4's
+// Both answer as Qt answers for a line edit, with two differences. The word
+// at an offset runs from the start of its word to the start of the next
+// one, the blanks between them included, as screen readers take a word
+// (AT-SPI's "word start" boundary, which Qt's bridge hands on as Qt's word
+// boundary): Orca, asked to read the word the caret has just passed by
+// Ctrl+Right, takes the text from where the word before the caret starts,
+// if the caret stands at its end; Qt's words end before the blank, and the
+// first word of a text, passed that way, was never heard. And Qt 6.4's
 // search for the word or sentence at an offset never comes back when it
 // starts outside the text, at the end of a text that ends in a word or
 // sentence and at the start of one that starts between words. A screen
@@ -18,6 +25,8 @@
 #include <QAccessibleWidget>
 #include <QRect>
 #include <QString>
+
+#include <utility>
 
 class QLineEdit;
 
@@ -39,6 +48,28 @@ protected:
     // Screen readers ask for the text at the caret as offset -2.
     int atCaret(int offset) const { return offset == -2 ? cursorPosition() : offset; }
 };
+
+// The word at an offset of a text as screen readers take it: from the start
+// of the word at or before the offset to the start of the next word (or the
+// text's end); before the first word, the run up to it. Offsets outside the
+// text give (-1, -1).
+std::pair<int, int> WordAround(const QString& text, int offset);
+
+// The text interface of the program's multi-line texts (the help text, the
+// memo): Qt's answers for a text edit, lines as they are wrapped on screen,
+// with words as WordAround takes them, and the text's attributes as one run
+// (Qt's runs, cut at every change of format, made Orca read a selection one
+// character short, as in a line edit).
+QAccessibleInterface* NewTextEditAccessible(QWidget* edit);
+
+// Every line edit of the program, the plain ones of Qt's dialogs too (the
+// start-position dialog's), and
+// every multi-line text answer screen readers through the interfaces here;
+// and a selection made in a field that is not shown yet (a dialog selects
+// its offered value before it appears) is not told, so the value is heard
+// once, as the field comes into view with the focus. Call before the first
+// window is made; calling again does nothing.
+void InstallTextAccessibility();
 
 // A line edit as Qt presents one: editable text, read-only or not, its text
 // as its value, the text interface and, while it may be edited, the

@@ -56,6 +56,18 @@ ENGLISH = {
     "Neue Walzenstellung/ Neue Nachricht": "New start position / new message",
     NEW_MESSAGE_BUTTON: "Reset the rotors to the start position of the last message / new message",
     "Walzenausgangsstellung der aktuellen Nachricht": "Start position of the current message",
+    "Signalweg Schritt für Schritt zeigen": "Show the signal path step by step",
+    "Weiter": "Next",
+    "Signalweg Schritt für Schritt: an": "Signal path step by step: on",
+    "Signalweg Schritt für Schritt: aus": "Signal path step by step: off",
+    "Taste %1: hinein in Walze 1, Zeile %2": "Key %1: into rotor 1, row %2",
+    "Walze 1: in Zeile %1 steht %2, weiter in Walze 2, Zeile %2": "Rotor 1: row %1 holds %2, on into rotor 2, row %2",
+    "Walze 2: in Zeile %1 steht %2, weiter in Walze 3, Zeile %2": "Rotor 2: row %1 holds %2, on into rotor 3, row %2",
+    "Walze 3: gerade durch, Zeile %1": "Rotor 3: straight through, row %1",
+    "Reflektor: %1 wird zu %2, zurück in Zeile %2": "Reflector: %1 becomes %2, back in row %2",
+    "Walze 2 zurück: %1 steht in Zeile %2, weiter in Walze 1, Zeile %2":
+        "Rotor 2 back: %1 stands in row %2, on into rotor 1, row %2",
+    "Walze 1 zurück: %1 steht in Zeile %2": "Rotor 1 back: %1 stands in row %2",
     "Zu codierende Nachricht": "Message to encrypt",
     # A key is named by its letter in both languages.
     "Q": "Q",
@@ -79,6 +91,11 @@ ENGLISH = {
     "Decodierte Nachricht": "Decrypted message",
     "Erläuterung": "Explanation",
     "Anfangskonstellation der Walzen festlegen": "Set the start position of the rotors",
+    "Zeile": "Row",
+    "Buchstabe": "Letter",
+    "Zeile %1, Buchstabe %2": "Row %1, letter %2",
+    "%1 Zeilen kopiert": "%1 rows copied",
+    "&Kopieren": "&Copy",
     "Lampe %1": "Lamp %1",
     "Lampen %1": "Lamps %1",
     "Info": "About",
@@ -167,6 +184,9 @@ def xdotool(*args):
 
 # The roles a focus stop may have, so that a screen reader says what it is.
 BUTTON = (pyatspi.ROLE_PUSH_BUTTON,)
+# A button that stays pressed: Qt shows it as a check box or a toggle button,
+# either of which a screen reader reads with its state.
+TOGGLE = (pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_TOGGLE_BUTTON)
 FIELD = TEXT_ROLES
 # The focus may also be reported on a cell: it stands for its table.
 TABLE = (pyatspi.ROLE_TABLE,)
@@ -182,6 +202,8 @@ PAGE_STOPS = {
     "Enigma ohne Steckbrett": [
         ("Neue Walzenstellung/ Neue Nachricht", BUTTON),
         (NEW_MESSAGE_BUTTON, BUTTON),
+        # "Weiter" beside it is hidden while the step-by-step mode is off.
+        ("Signalweg Schritt für Schritt zeigen", TOGGLE),
         ("Walzenausgangsstellung der aktuellen Nachricht", FIELD),
         ("Zu codierende Nachricht", FIELD),
         # The on-screen keyboard is one stop; Tab comes to its first key.
@@ -788,16 +810,42 @@ def spoken_results(listener, pages, x_window):
     say("Alt+N, then Enter in the dialog:")
     holder = listener.focus_now()
     asked = len(listener.stops())
+    # In the order the bus tells them: a selection told before the field
+    # has the focus is read out before the dialog (Orca did so).
+    order = []
+
+    def heard(event):
+        try:
+            order.append((event.type, event.source.name, event.detail1))
+        except Exception:
+            pass
+
+    pyatspi.Registry.registerEventListener(heard, "object:text-selection-changed", "object:state-changed:focused")
     xdotool("key", "alt+n")
     prompt = ("Anfangskonstellation der Walzen festlegen", FIELD)
     if not wait_for(lambda: any(matches(f, prompt) for f in listener.stops()[asked:]), EVENT_TIMEOUT):
         raise Lost("Alt+N: no field %s took the focus (the focus went to %r)"
                    % (spell(prompt), listener.stops()[asked:]))
     field = listener.focus_now().source
+    listener.settle()
+    pyatspi.Registry.deregisterEventListener(heard, "object:text-selection-changed", "object:state-changed:focused")
     content, _, _, selections = report(field.name, field)
     check(content == "ABC" and selections == [(0, 3)],
           "Alt+N: the dialog's field reads %r with the selections %r, expected 'ABC' selected"
           % (content, selections))
+    name = tr(prompt[0])
+    focused_at = next((i for i, (kind, source, d1) in enumerate(order)
+                       if kind == "object:state-changed:focused" and source == name and d1 == 1), len(order))
+    early = [o for o in order[:focused_at] if o[0] == "object:text-selection-changed" and o[1] == name]
+    say("  heard      %d selection event(s) of the field before it had the focus" % len(early))
+    check(not early, "Alt+N: the field told its selection %d time(s) before it had the focus, so a screen "
+          "reader reads the value before the dialog and again with the field" % len(early))
+    # Orca reads a selection by the text's attribute runs: one run over
+    # the whole value, or it hears "AB".
+    _, run_start, run_end = field.queryText().getAttributeRun(0, False)
+    say("  read       attribute run at 0: %d..%d" % (run_start, run_end))
+    check((run_start, run_end) == (0, 3), "Alt+N: the field's attribute run at 0 is %d..%d, not 0..3, "
+          "and a screen reader reads the value short" % (run_start, run_end))
     announce(listener, [("key", "Return")],
              lambda: (enigma("Walzenausgangsstellung der aktuellen Nachricht") == "ABC"
                       and not field.getState().contains(pyatspi.STATE_SHOWING)),
@@ -811,6 +859,12 @@ def spoken_results(listener, pages, x_window):
           "Alt+N, Enter: the focus did not return to %r, the bus reported it on %r since Alt+N"
           % (holder, listener.stops()[asked:]))
     say("  focus back on %r" % listener.focus_now())
+
+    try:
+        step_by_step(listener, pages, enigma)
+    except Lost as lost:
+        # The Rivest page does not depend on it: its checks still run.
+        check(False, "%s; the steps after it on the rotor page were left out" % lost)
 
     turn_page(listener, "Rivest-Schema")
     say()
@@ -849,6 +903,74 @@ def spoken_results(listener, pages, x_window):
     check(decoded == "Hallo", "%r reads %r after Alt+D" % (tr("Decodierte Nachricht"), decoded))
 
 
+# The rows of Q typed first from ABC (tests/reference/model.py, "stations of
+# Q after 0 letters from ABC"): key, out of rotor 1, out of rotor 2,
+# reflected, back out of rotor 2, lamp.
+STEP_ROWS = "QJMNYM"
+
+
+def step_by_step(listener, pages, enigma):
+    """Alt+W switches the step-by-step mode on, and the toggle reads as
+    checked; Q then shows its first station, each Alt+Right the next, every
+    station told once as a notification, the focus staying where it was;
+    "Weiter" works only while the letter is under way, and the coded letter
+    comes with the lamp. Alt+W switches the mode off again."""
+    app = pages["Enigma ohne Steckbrett"].getApplication()
+    say()
+    say("The signal path step by step (Alt+W, Q, Alt+Right):")
+    toggle = find(app, tr("Signalweg Schritt für Schritt zeigen"), TOGGLE)
+    if not check(toggle is not None, "no toggle %s on the bus" % spell(("Signalweg Schritt für Schritt zeigen", TOGGLE))):
+        return
+    say("  toggle     %r (%s)" % (toggle.name, toggle.getRoleName()))
+    check(not toggle.getState().contains(pyatspi.STATE_CHECKED), "the toggle reads as checked before Alt+W")
+    announce(listener, [("key", "alt+w")], lambda: toggle.getState().contains(pyatspi.STATE_CHECKED),
+             tr("Signalweg Schritt für Schritt: an"), "Alt+W")
+    weiter = None
+
+    def weiter_shown():
+        nonlocal weiter
+        weiter = find(app, tr("Weiter"), BUTTON)
+        return weiter is not None and weiter.getState().contains(pyatspi.STATE_SHOWING)
+
+    if not check(wait_for(weiter_shown, EVENT_TIMEOUT), "no button %r showed after Alt+W" % tr("Weiter")):
+        return
+
+    def sensitive():
+        return weiter.getState().contains(pyatspi.STATE_SENSITIVE)
+
+    check(not sensitive(), "%r works before a letter is typed" % tr("Weiter"))
+    k, a, b, y, z, out = STEP_ROWS
+    stations = [tr("Taste %1: hinein in Walze 1, Zeile %2", k, k),
+                tr("Walze 1: in Zeile %1 steht %2, weiter in Walze 2, Zeile %2", k, a),
+                tr("Walze 2: in Zeile %1 steht %2, weiter in Walze 3, Zeile %2", a, b),
+                tr("Walze 3: gerade durch, Zeile %1", b),
+                tr("Reflektor: %1 wird zu %2, zurück in Zeile %2", b, y),
+                tr("Walze 2 zurück: %1 steht in Zeile %2, weiter in Walze 1, Zeile %2", y, z),
+                tr("Walze 1 zurück: %1 steht in Zeile %2", z, out),
+                tr("Lampe %1", out)]
+    for n, text in enumerate(stations, 1):
+        keys = [("type", k)] if n == 1 else [("key", "alt+Right")]
+        # The program has acted once the station's line shows; its
+        # notification follows after the pause.
+        announce(listener, keys, lambda text=text: find(app, text, (pyatspi.ROLE_LABEL,)) is not None, text,
+                 "Q" if n == 1 else "Alt+Right")
+        if n == 1:
+            check(enigma("Zu codierende Nachricht") == k and enigma("Kodierte Nachricht") == "",
+                  "after Q the fields read %r and %r, expected %r and nothing yet"
+                  % (enigma("Zu codierende Nachricht"), enigma("Kodierte Nachricht"), k))
+        line = find(app, text, (pyatspi.ROLE_LABEL,))
+        check(line is not None and line.getState().contains(pyatspi.STATE_SHOWING),
+              "station %d: no line %r shows under the tables" % (n, text))
+        check(wait_for(lambda n=n: sensitive() == (n < 8), EVENT_TIMEOUT),
+              "station %d: %r %s" % (n, tr("Weiter"), "does not work" if n < 8 else "still works"))
+    check(enigma("Kodierte Nachricht") == out, "after the lamp %r reads %r, not %r"
+          % (tr("Kodierte Nachricht"), enigma("Kodierte Nachricht"), out))
+    announce(listener, [("key", "alt+w")], lambda: not toggle.getState().contains(pyatspi.STATE_CHECKED),
+             tr("Signalweg Schritt für Schritt: aus"), "Alt+W")
+    check(wait_for(lambda: not weiter.getState().contains(pyatspi.STATE_SHOWING), EVENT_TIMEOUT),
+          "%r still shows with the mode off" % tr("Weiter"))
+
+
 def all_blocks(listener, pages, x_window):
     """Alt+B opens the window of all blocks with the focus in its table:
     one row a block of Hallo, as encrypted and decrypted just before, each
@@ -883,6 +1005,9 @@ def all_blocks(listener, pages, x_window):
     say("  focused    %r in the %s %r, described as %r" % (listener.focus_now(), window.getRoleName(),
                                                            window.name, table.description))
     check(table.description == key, "the table is described as %r, not %r" % (table.description, key))
+    # Read as the window comes to the front, before the table and its first
+    # cell.
+    check(window.description == key, "the window is described as %r, not %r" % (window.description, key))
     check(grid.nRows == len(codes) >= 1, "the table has %d rows for the %d block(s) of %r"
           % (grid.nRows, len(codes), rivest("Codierte Nachricht")))
     titles = [(grid.getColumnHeader(c).name, grid.getColumnDescription(c)) for c in range(grid.nColumns)]
@@ -912,6 +1037,13 @@ def all_blocks(listener, pages, x_window):
 
     if not check(cells_since(raw), "no cell of the table was told as focused when the window opened"):
         return
+    # Told after the table, so that a screen reader reads the table's name
+    # and then the cell, the first one.
+    last = listener.focused[-1]
+    say("  opened     last told focused: %r at %r" % (last.source.name, place(last.source)
+                                                        if last.source != table else "the table"))
+    check(last.source != table and place(last.source) == (0, 0),
+          "on opening the focus was told last on %r, not on the table's first cell" % last.source.name)
     row, column = place(cells_since(raw)[-1])
     raw = len(listener.focused)
     xdotool("key", "Right")
@@ -922,6 +1054,30 @@ def all_blocks(listener, pages, x_window):
     check(moved and heard[-1] == ((row, column + 1), cells[row][column + 1], True),
           "Right from the cell %r: the focus went to the cells (place, name, focused) %r, expected %r"
           % ((row, column), heard, ((row, column + 1), cells[row][column + 1], True)))
+
+    # Ctrl+C with nothing selected (the arrows select nothing) copies every
+    # row, and says so.
+    said = len(listener.said)
+    xdotool("key", "ctrl+c")
+    wait_for(lambda: len(listener.said) > said, EVENT_TIMEOUT)
+    listener.settle()
+    say("  Ctrl+C     told %r" % listener.said[said:])
+    check(listener.said[said:] == [tr("%1 Zeilen kopiert", str(len(codes)))],
+          "Ctrl+C told %r, expected %r" % (listener.said[said:], tr("%1 Zeilen kopiert", str(len(codes)))))
+    # Shift+F10 opens the context menu, heard as its first entry takes the
+    # focus; Escape closes it again.
+    raw = len(listener.focused)
+    xdotool("key", "shift+F10")
+    entry = tr("&Kopieren").replace("&", "")
+    opened = wait_for(lambda: any(f.role == pyatspi.ROLE_MENU_ITEM for f in listener.focused[raw:]), EVENT_TIMEOUT)
+    say("  Shift+F10  focused %r" % listener.focused[raw:])
+    check(opened and [f.name for f in listener.focused[raw:] if f.role == pyatspi.ROLE_MENU_ITEM][:1] == [entry],
+          "Shift+F10: the context menu told no entry %r as focused (the focus went to %r)"
+          % (entry, listener.focused[raw:]))
+    if opened:
+        raw = len(listener.focused)
+        xdotool("key", "Escape")
+        wait_for(lambda: any(f.stop == table for f in listener.focused[raw:]), EVENT_TIMEOUT)
 
     # Without a window manager nothing gives the focus back to the main
     # window once this one is gone; a window manager does, as this does.
@@ -998,6 +1154,98 @@ def said_once(listener, pages, x_window):
     wait_for(lambda: listener.focus_now().stop == holder.stop, EVENT_TIMEOUT)
 
 
+def rotor_tables(pages):
+    """Each rotor table is a table to a screen reader: its columns titled
+    Zeile and Buchstabe, each row named by its letter, and described by
+    where the arrow keys are, read as the focus comes in."""
+    say()
+    say("The rotor tables as tables:")
+    for number in "123":
+        table = find(pages["Enigma ohne Steckbrett"], tr("Walze %s" % number), TABLE)
+        if table is None:
+            check(False, "no table %r on the rotor page" % tr("Walze %s" % number))
+            continue
+        grid = table.queryTable()
+        titles = [(grid.getColumnHeader(c).name, grid.getColumnDescription(c)) for c in range(grid.nColumns)]
+        rows = [grid.getRowDescription(r) for r in range(grid.nRows)]
+        letters = [grid.getAccessibleAt(r, 1).name for r in range(grid.nRows)]
+        say("  %-8s columns %s, rows %s, described %r" % (table.name, " | ".join(t for t, _ in titles),
+                                                          "".join(rows), table.description))
+        check(titles == [(tr("Zeile"), tr("Zeile")), (tr("Buchstabe"), tr("Buchstabe"))],
+              "%r: the columns' (header, description) read %r" % (table.name, titles))
+        check(rows == [chr(65 + r) for r in range(26)], "%r: the rows are named %r, not A to Z" % (table.name, rows))
+        want = tr("Zeile %1, Buchstabe %2", "A", letters[0])
+        check(table.description == want, "%r is described as %r, not %r" % (table.name, table.description, want))
+
+
+def orca_word(field, before, offset):
+    """What Orca 43 says for the first Ctrl+Right ("new word nav"): the word
+    at the caret now and at the caret before, asked as Orca asks; where the
+    caret came to the end of the word before, from that word's start."""
+    text = field.queryText()
+    word, start, _ = text.getTextAtOffset(offset, pyatspi.TEXT_BOUNDARY_WORD_START)
+    previous, p_start, p_end = text.getTextAtOffset(before, pyatspi.TEXT_BOUNDARY_WORD_START)
+    if word != previous and p_start < offset <= p_end:
+        start = p_start
+    last = text.getText(offset - 1, offset)
+    if last and not (last.isspace() or last.isalnum()):
+        start = offset - 1
+    return text.getText(start, offset)
+
+
+def first_words(listener, pages, x_window):
+    """The first Ctrl+Right in the code field, the memo and the help text
+    says the first word, as Orca asks for it; the memo is entered with its
+    caret at the start."""
+    rivest = Fields(pages["Rivest-Schema"])
+    code = rivest("Codierte Nachricht")
+    say()
+    say("Ctrl+Right from the start, as Orca hears it:")
+
+    def tab_to(name):
+        for _ in range(20):
+            if matches(listener.focus_now(), (name, FIELD)):
+                return listener.focus_now().source
+            before = len(listener.focused)
+            xdotool("key", "Tab")
+            wait_for(lambda: len(listener.focused) > before, EVENT_TIMEOUT)
+        raise Lost("Tab never came to %r" % tr(name))
+
+    def ctrl_right(field, name, home, expected):
+        if home:
+            xdotool("key", home)
+            wait_for(lambda: field.queryText().caretOffset == 0, EVENT_TIMEOUT)
+        before = field.queryText().caretOffset
+        xdotool("key", "ctrl+Right")
+        wait_for(lambda: field.queryText().caretOffset != before, EVENT_TIMEOUT)
+        offset = field.queryText().caretOffset
+        heard = orca_word(field, before, offset)
+        say("  %-22s caret %d -> %d, Orca says %r" % (name, before, offset, heard))
+        check(heard.strip() == expected.strip() and heard.strip(),
+              "the first Ctrl+Right in %r: Orca says %r, expected %r" % (name, heard, expected))
+
+    field = tab_to("Codierte Nachricht")
+    ctrl_right(field, tr("Codierte Nachricht"), "Home", code.split()[0])
+    field = tab_to("Erläuterung")
+    caret = field.queryText().caretOffset
+    say("  %-22s entered with the caret at %d" % (tr("Erläuterung"), caret))
+    check(caret == 0, "Tab into %r: its caret stands at %d, not at the start" % (tr("Erläuterung"), caret))
+    memo = field.queryText().getText(0, -1)
+    ctrl_right(field, tr("Erläuterung"), None, memo.split()[0])
+
+    holder = listener.focus_now()
+    raw = len(listener.focused)
+    xdotool("key", "F1")
+    if not wait_for(lambda: any(f.name == tr("Hinweise") and f.role in FIELD for f in listener.focused[raw:]),
+                    EVENT_TIMEOUT):
+        raise Lost("F1: the help text did not take the focus")
+    help_text = [f for f in listener.focused[raw:] if f.name == tr("Hinweise")][-1].source
+    ctrl_right(help_text, tr("Hinweise"), None, help_text.queryText().getText(0, -1).split()[0])
+    xdotool("key", "Escape")
+    xdotool("windowfocus", "--sync", x_window)
+    wait_for(lambda: listener.focus_now().stop == holder.stop, EVENT_TIMEOUT)
+
+
 def find_button(pages, name):
     """A button of the main window, the toolbar's included, by its name."""
     window = pages["Enigma ohne Steckbrett"]
@@ -1007,7 +1255,9 @@ def find_button(pages, name):
 
 
 def by_keys_alone(listener, pages, x_window):
+    rotor_tables(pages)
     for part in (lambda: focus_order(listener), lambda: spoken_results(listener, pages, x_window),
+                 lambda: first_words(listener, pages, x_window),
                  lambda: all_blocks(listener, pages, x_window), lambda: said_once(listener, pages, x_window)):
         try:
             part()

@@ -96,6 +96,16 @@ def turned(tables, position):
     return [t[t.index(c):] + t[:t.index(c)] for t, c in zip(tables, position)]
 
 
+def rows_of_letter(tables, typed_before, k):
+    """The six rows of key k typed after the letters typed_before, from the
+    position of tables: rotor 1 has moved once for each letter before, and
+    rotor 2 once for every 26 of those moves."""
+    steps = len(typed_before)
+    r1 = tables[0][steps % 26:] + tables[0][:steps % 26]
+    r2 = tables[1][(steps // 26) % 26:] + tables[1][:(steps // 26) % 26]
+    return signal_rows([r1, r2], k)
+
+
 def encode_message(tables, msg):
     """Types msg from the given position: rotor 1 moves before every letter
     but the first, rotor 2 with every 26th move of rotor 1."""
@@ -190,6 +200,14 @@ def main():
     letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
     print("each key typed first from the start position:",
           " ".join("%s>%s" % (k, encode_message(tables, k)) for k in letters))
+
+    # The stations of one letter shown step by step: the six rows as letters
+    # (key, rotor 1 out, rotor 2 out, reflected, rotor 2 back, lamp).
+    for position, before, k in (("JKO", "", "Q"), ("QWE", "", "H"), ("JKO", "HA", "L"),
+                                ("JKO", "A" * 26, "M"), ("ABC", "", "Q")):
+        rows = rows_of_letter(turned(tables, position), before, k)
+        print("stations of %s after %d letters from %s: %s" % (k, len(before), position,
+                                                               "".join(chr(64 + r) for r in rows)))
 
     all_blocks(2, 'Er sagte: "Grüße!"')
 

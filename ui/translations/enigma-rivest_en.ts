@@ -129,6 +129,18 @@
         <source>Es wurde noch kein Schlüssel erzeugt und keine Nachricht codiert.</source>
         <translation>No key pair generated and no message encrypted yet.</translation>
     </message>
+    <message>
+        <source>Leerzeichen</source>
+        <translation>space</translation>
+    </message>
+    <message>
+        <source>1 Zeile kopiert</source>
+        <translation>1 row copied</translation>
+    </message>
+    <message>
+        <source>%1 Zeilen kopiert</source>
+        <translation>%1 rows copied</translation>
+    </message>
 </context>
 <context>
     <name>TFormMain</name>
@@ -419,6 +431,70 @@
     <message>
         <source>In Fünfergruppen kopieren</source>
         <translation>Copy in groups of five</translation>
+    </message>
+    <message>
+        <source>Taste %1: hinein in Walze 1, Zeile %2</source>
+        <translation>Key %1: into rotor 1, row %2</translation>
+    </message>
+    <message>
+        <source>Walze 1: in Zeile %1 steht %2, weiter in Walze 2, Zeile %2</source>
+        <translation>Rotor 1: row %1 holds %2, on into rotor 2, row %2</translation>
+    </message>
+    <message>
+        <source>Walze 2: in Zeile %1 steht %2, weiter in Walze 3, Zeile %2</source>
+        <translation>Rotor 2: row %1 holds %2, on into rotor 3, row %2</translation>
+    </message>
+    <message>
+        <source>Walze 3: gerade durch, Zeile %1</source>
+        <translation>Rotor 3: straight through, row %1</translation>
+    </message>
+    <message>
+        <source>Reflektor: %1 wird zu %2, zurück in Zeile %2</source>
+        <translation>Reflector: %1 becomes %2, back in row %2</translation>
+    </message>
+    <message>
+        <source>Walze 2 zurück: %1 steht in Zeile %2, weiter in Walze 1, Zeile %2</source>
+        <translation>Rotor 2 back: %1 stands in row %2, on into rotor 1, row %2</translation>
+    </message>
+    <message>
+        <source>Walze 1 zurück: %1 steht in Zeile %2</source>
+        <translation>Rotor 1 back: %1 stands in row %2</translation>
+    </message>
+    <message>
+        <source>Station des Signalwegs</source>
+        <translation>Station of the signal path</translation>
+    </message>
+    <message>
+        <source>Signalweg Schritt für Schritt: an</source>
+        <translation>Signal path step by step: on</translation>
+    </message>
+    <message>
+        <source>Signalweg Schritt für Schritt: aus</source>
+        <translation>Signal path step by step: off</translation>
+    </message>
+    <message>
+        <source>Signalweg Schritt für Schritt zeigen</source>
+        <translation>Show the signal path step by step</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Zeile</source>
+        <translation>Row</translation>
+    </message>
+    <message>
+        <source>Buchstabe</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>Zeile %1, Buchstabe %2</source>
+        <translation>Row %1, letter %2</translation>
+    </message>
+    <message>
+        <source>Vollbild</source>
+        <translation>Full screen</translation>
     </message>
 </context>
 <context>
