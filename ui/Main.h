@@ -55,8 +55,6 @@
 #include <QAction>
 #include <QCoreApplication>
 
-#include <QAction>
-
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
