@@ -93,15 +93,12 @@ public:
         setTabKeyNavigation(false);
         setItemDelegate(new BlockDelegate(this));
 
-        auto* copy = new QAction(TAlleBloecke::tr("&Kopieren"), this);
-        copy->setShortcut(QKeySequence::Copy);
-        copy->setShortcutContext(Qt::WidgetShortcut);
-        connect(copy, &QAction::triggered, this, [this] { Copy(); });
-        auto* all = new QAction(TAlleBloecke::tr("Alles &auswählen"), this);
-        all->setShortcut(QKeySequence::SelectAll);
-        all->setShortcutContext(Qt::WidgetShortcut);
-        connect(all, &QAction::triggered, this, [this] { selectAll(); });
-        addActions({copy, all});
+        // The table's two commands, with their keys while it has the focus;
+        // its context menu offers them.
+        tk::MakeCommand(this, QStringLiteral("ActionKopieren"), TAlleBloecke::tr("&Kopieren"),
+                        {QKeySequence(QKeySequence::Copy)}, Qt::WidgetShortcut, [this] { Copy(); });
+        tk::MakeCommand(this, QStringLiteral("ActionAllesAuswaehlen"), TAlleBloecke::tr("Alles &auswählen"),
+                        {QKeySequence(QKeySequence::SelectAll)}, Qt::WidgetShortcut, [this] { selectAll(); });
         setContextMenuPolicy(Qt::DefaultContextMenu);
     }
 
