@@ -21,7 +21,7 @@ Outputs (overwritten on every run, byte-identical each time):
   assets/icons/128/enigma-rivest.png
 
 The glyphs are written with the standard library only (the zoom steps are
-read from ui/Zoom.h).  The text picture and the PNG renders of the SVG use
+read from ui/Scale.h).  The text picture and the PNG renders of the SVG use
 ImageMagick from /usr/bin/convert (Debian package imagemagick, with its SVG
 coder from libmagickcore-6.q16-6-extra) and the Liberation Sans Bold font
 (fonts-liberation2).
@@ -335,7 +335,7 @@ def write(path, data):
 
 # ---------------------------------------------------------------------------
 # The glyphs at the larger sizes.  The program zooms its windows in steps
-# (ui/Zoom.h) on screens of pixel ratio 1 and 2; a glyph is shown 16 x step x
+# (ui/Scale.h) on screens of pixel ratio 1 and 2; a glyph is shown 16 x step x
 # ratio pixels large, and each of those sizes gets a picture of its own, so
 # that no glyph is ever scaled smoothly and blurred.
 #
@@ -356,12 +356,12 @@ CIRCLES = {"help": ("K", "Y")}
 
 
 def zoom_steps():
-    """The zoom steps in percent, read from ui/Zoom.h so that the pictures
+    """The zoom steps in percent, read from ui/Scale.h so that the pictures
     follow the program's steps."""
-    with open(os.path.join("ui", "Zoom.h"), encoding="utf-8") as f:
+    with open(os.path.join("ui", "Scale.h"), encoding="utf-8") as f:
         m = re.search(r"kZoomSteps\s*=\s*\{([0-9,\s]+)\}", f.read())
     if not m:
-        raise SystemExit("ui/Zoom.h: kZoomSteps not found")
+        raise SystemExit("ui/Scale.h: kZoomSteps not found")
     return [int(s) for s in m.group(1).split(",")]
 
 

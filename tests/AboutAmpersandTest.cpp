@@ -1,15 +1,22 @@
 // The about box of a build whose web and mail addresses hold an ampersand,
 // as a school may configure them (ENIGMA_RIVEST_WEBSITE, ENIGMA_RIVEST_MAIL):
-// tests/CMakeLists.txt compiles the about box against a ProgramInfo.h of its
-// own that holds the two addresses below. Each button shows its address,
-// ampersand and all; the ampersand makes no keyboard shortcut; and the
-// address handed to the browser or the mail program is the one shown.
+// the test makes the box with the two addresses below, as the program makes
+// it with the build's. Each button shows its address, ampersand and all; the
+// ampersand makes no keyboard shortcut; and the address handed to the
+// browser or the mail program is the one shown.
 #include "UiTestSupport.h"
 #include "ProgramInfo.h"
 #include "UnitAbout.h"
 
 #include <QPushButton>
 #include <QUrl>
+
+namespace {
+
+const QString kWebsite = QStringLiteral("www.example.org/?a=1&b=2");
+const QString kMail = QStringLiteral("info&kurs@example.org");
+
+} // namespace
 
 class AboutAmpersandTest : public QObject {
     Q_OBJECT
@@ -22,6 +29,11 @@ private slots:
     void init()
     {
         windows_ = std::make_unique<ProgramWindows>();
+        // The program's box, made with the build's addresses, gives way to
+        // one with the addresses of this test.
+        delete AboutBox;
+        AboutBox = new TAboutBox(kWebsite, kMail);
+        AboutBox->SetOwner(FormMain);
         Click(FormMain, "SpeedButtonInfo");
         QVERIFY(WaitUntilActive(AboutBox));
     }
@@ -32,11 +44,14 @@ private slots:
         windows_.reset();
     }
 
-    // The build holds the addresses this test is about.
-    void theBuildIsConfiguredWithAmpersands()
+    // The program makes its box with the build's addresses.
+    void theProgramsBoxHasTheBuildsAddresses()
     {
-        QCOMPARE(QString::fromUtf8(program_info::kWebsite), QStringLiteral("www.example.org/?a=1&b=2"));
-        QCOMPARE(QString::fromUtf8(program_info::kMail), QStringLiteral("info&kurs@example.org"));
+        windows_.reset();
+        windows_ = std::make_unique<ProgramWindows>();
+        QCOMPARE(Find<QPushButton>(AboutBox, "ButtonWebseite")->accessibleName(),
+                 QString::fromUtf8(program_info::kWebsite));
+        QCOMPARE(Find<QPushButton>(AboutBox, "ButtonMail")->accessibleName(), QString::fromUtf8(program_info::kMail));
     }
 
     void addressShowsItsAmpersandAndMakesNoShortcut_data()

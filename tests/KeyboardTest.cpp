@@ -6,11 +6,14 @@
 // moving the focus. Keys go into the window the way the window system
 // delivers them, through Qt's focus chain, never to a control directly.
 #include "UiTestSupport.h"
+#include "AlleBloecke.h"
 #include "Hilfe.h"
 #include "UnitAbout.h"
 #include "ProgramInfo.h"
 
 #include <QPlainTextEdit>
+#include <QShortcut>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTableView>
 #include <QTextBlock>
@@ -429,6 +432,191 @@ private slots:
         auto* b = Find<tk::TSpeedButton>(form.get(), button.toLatin1().constData());
         QCOMPARE(b->toolTip(), hint + " (" + key + ")");
         QCOMPARE(b->accessibleName(), hint);
+    }
+
+    // ---------------------------------------------------------------- commands
+
+    // Each command is one action: made once, owned where its keys are to
+    // work, holding every key the command has, the desktop's standard key
+    // where there is one, and the tool tip its button shows. Every one of
+    // its keys, pressed into the window, triggers that action and no other.
+    void eachCommandIsOneActionWithAllItsKeys_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<int>("standard");
+        QTest::addColumn<int>("context");
+        QTest::addColumn<QString>("button");
+        const int window = Qt::WindowShortcut;
+        const int everywhere = Qt::ApplicationShortcut;
+        const int none = QKeySequence::UnknownKey;
+        const auto row = [](const char* where, const char* name, const QStringList& keys, int standard, int context,
+                            const char* button) {
+            QTest::addRow("%s %s", where, name) << where << name << keys << standard << context << button;
+        };
+        row("main", "ActionInfo", {}, none, window, "SpeedButtonInfo");
+        row("main", "ActionHelp", {"F1"}, QKeySequence::HelpContents, everywhere, "SpeedButtonHelp");
+        row("main", "ActionBeenden", {"Ctrl+Q"}, QKeySequence::Quit, everywhere, "SpeedButtonBeenden");
+        row("main", "ActionVollbild", {"F11"}, none, window, "");
+        row("main", "ActionNextPage", {"Ctrl+Tab", "Ctrl+PgDown"}, none, window, "");
+        row("main", "ActionPreviousPage", {"Ctrl+Shift+Backtab", "Ctrl+Shift+Tab", "Ctrl+PgUp"}, none, window, "");
+        row("enigma", "ActionNeu", {"Alt+N"}, none, window, "SpeedButtonNeu");
+        row("enigma", "ActionAusgangsKonstellation", {"Alt+A"}, none, window, "SpeedButtonAusgangsKonstellation");
+        row("rivest", "ActionSchluessel", {"Alt+S"}, none, window, "SpeedButtonSchluessel");
+        row("rivest", "ActionCodieren", {"Alt+C"}, none, window, "SpeedButtonCodieren");
+        row("rivest", "ActionDecodieren", {"Alt+D"}, none, window, "SpeedButtonDecodieren");
+        row("rivest", "ActionAlleBloecke", {"Alt+B"}, none, window, "SpeedButtonAlleBloecke");
+        row("enigma", "ActionSchrittweise", {"Alt+W"}, none, window, "SpeedButtonSchrittweise");
+        row("enigma", "ActionWeiter", {"Alt+Right"}, none, window, "SpeedButtonWeiter");
+        row("enigma", "ActionEintippen", {}, QKeySequence::Paste, window, "");
+        row("EditLampen", "ActionFuenfergruppen", {}, none, Qt::WidgetShortcut, "");
+        row("EditLampenKopie", "ActionFuenfergruppen", {}, none, Qt::WidgetShortcut, "");
+        row("app", "ActionZoomIn", {"Ctrl++", "Ctrl+=", "Ctrl+Num++", "Ctrl+Shift++"}, QKeySequence::ZoomIn,
+            everywhere, "");
+        row("app", "ActionZoomOut", {"Ctrl+-", "Ctrl+Num+-"}, QKeySequence::ZoomOut, everywhere, "");
+        row("app", "ActionZoomReset", {"Ctrl+0"}, none, everywhere, "");
+        row("help", "ActionClose", {"Esc"}, none, window, "");
+        row("about", "ActionClose", {"Esc"}, none, window, "");
+        row("blocks", "ActionClose", {"Esc"}, none, window, "");
+    }
+
+    void eachCommandIsOneActionWithAllItsKeys()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, action);
+        QFETCH(QStringList, keys);
+        QFETCH(int, standard);
+        QFETCH(int, context);
+        QFETCH(QString, button);
+        ProgramWindows windows;
+        QVERIFY(MakeActive(FormMain));
+        // The window the keys go into, open and active.
+        QWidget* w = FormMain;
+        if (window == "help" || window == "about" || window == "blocks" || window == "app") {
+            Click(FormMain, window == "about" ? "SpeedButtonInfo"
+                            : window == "blocks" ? "SpeedButtonAlleBloecke"
+                                                 : "SpeedButtonHelp");
+            w = window == "about" ? static_cast<QWidget*>(AboutBox)
+                : window == "blocks" ? static_cast<QWidget*>(AlleBloecke)
+                                     : static_cast<QWidget*>(Hinweise);
+            QVERIFY(WaitUntilActive(w));
+        }
+
+        // One action of that name in the program (the close command: one in
+        // each window that closes by Escape).
+        // (A message field's own command is the field's.)
+        QWidget* field = window.startsWith("Edit") ? Find(FormMain, window.toLatin1().constData()) : nullptr;
+        QObject* owner = window == "app"      ? static_cast<QObject*>(qApp)
+                         : window == "enigma" ? static_cast<QObject*>(FormMain->TabSheetEnigma)
+                         : window == "rivest" ? static_cast<QObject*>(FormMain->TabSheetPgP)
+                         : field              ? static_cast<QObject*>(field)
+                                              : static_cast<QObject*>(w);
+        QList<QAction*> named = qApp->findChildren<QAction*>(action, Qt::FindDirectChildrenOnly);
+        for (QWidget* top : QApplication::topLevelWidgets())
+            named += top->findChildren<QAction*>(action);
+        if (action == "ActionClose" || field)
+            named.removeIf([owner](QAction* a) { return a->parent() != owner; });
+        QCOMPARE(named.size(), 1);
+        QAction* a = named.front();
+        QCOMPARE(a->parent(), owner);
+        // Its keys work where its owner is: the window, the page, or, for
+        // the zoom, every window of the program.
+        const QList<QWidget*> carriers = window == "app" ? QList<QWidget*>{FormMain, Hinweise, AboutBox}
+                                                         : QList<QWidget*>{qobject_cast<QWidget*>(owner)};
+        for (QWidget* carrier : carriers)
+            QVERIFY2(carrier->actions().contains(a), qPrintable(carrier->objectName()));
+
+        // Every key the command has, then the desktop's standard ones not
+        // among them, each once.
+        QStringList expected = keys;
+        if (standard != QKeySequence::UnknownKey)
+            for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::StandardKey(standard)))
+                if (!expected.contains(key.toString(QKeySequence::PortableText)))
+                    expected << key.toString(QKeySequence::PortableText);
+        QStringList actual;
+        for (const QKeySequence& key : a->shortcuts())
+            actual << key.toString(QKeySequence::PortableText);
+        QCOMPARE(actual, expected);
+        QCOMPARE(int(a->shortcutContext()), context);
+
+        // The tool tip names the first key, and the button shows the
+        // action's tool tip and text.
+        const QString text = tk::PlainText(a);
+        QVERIFY(!text.isEmpty());
+        QCOMPARE(a->toolTip(), a->shortcuts().isEmpty()
+                                   ? text
+                                   : text + " (" + a->shortcut().toString(QKeySequence::NativeText) + ")");
+        if (!button.isEmpty()) {
+            auto* b = Find<tk::TSpeedButton>(FormMain, button.toLatin1().constData());
+            QCOMPARE(b->Action(), a);
+            QCOMPARE(b->toolTip(), a->toolTip());
+            QCOMPARE(b->accessibleName(), text);
+            QCOMPARE(b->accessibleDescription(), a->shortcut().toString(QKeySequence::NativeText));
+        }
+
+        // Each key, pressed into the window, triggers the action. What the
+        // command does is taken off first, so that no key opens a dialog,
+        // turns a page or ends the test.
+        QObject::disconnect(a, &QAction::triggered, a, nullptr);
+        // (Weiter works only while a letter is under way.)
+        a->setEnabled(true);
+        if (window == "rivest") {
+            KeyIntoWindow(FormMain, Qt::Key_Tab, Qt::ControlModifier);
+            QCOMPARE(FormMain->PageControl->currentWidget(), FormMain->TabSheetPgP);
+        }
+        QSignalSpy triggered(a, &QAction::triggered);
+        const QList<QWidget*> into = window == "app" ? QList<QWidget*>{w, FormMain} : QList<QWidget*>{w};
+        for (QWidget* target : into) {
+            if (target != QApplication::activeWindow())
+                QVERIFY(MakeActive(target));
+            for (const QKeySequence& key : a->shortcuts()) {
+                const int before = int(triggered.count());
+                KeyIntoWindow(target, key[0].key(), key[0].keyboardModifiers());
+                QVERIFY2(triggered.count() == before + 1,
+                         qPrintable(key.toString() + " in " + target->objectName()));
+            }
+        }
+        // Nothing but actions: no loose shortcut anywhere.
+        for (QWidget* top : QApplication::topLevelWidgets())
+            QCOMPARE(top->findChildren<QShortcut*>().size(), 0);
+        QCOMPARE(qApp->findChildren<QShortcut*>().size(), 0);
+    }
+
+    // The buttons follow their command: a new key, text or state of the
+    // action is what the tool tip, the name, the description and the button
+    // show.
+    void buttonsFollowTheirCommand()
+    {
+        auto form = StartMainWindow();
+        tk::TSpeedButton* help = form->SpeedButtonHelp;
+        form->ActionHelp->setShortcuts({QKeySequence(Qt::Key_F2)});
+        QCOMPARE(form->ActionHelp->toolTip(), QStringLiteral("Hinweise (F2)"));
+        QCOMPARE(help->toolTip(), QStringLiteral("Hinweise (F2)"));
+        QCOMPARE(help->accessibleDescription(), QStringLiteral("F2"));
+        form->ActionHelp->setText(QStringLiteral("Hilfe"));
+        QCOMPARE(help->toolTip(), QStringLiteral("Hilfe (F2)"));
+        QCOMPARE(help->accessibleName(), QStringLiteral("Hilfe"));
+        form->ActionHelp->setEnabled(false);
+        QVERIFY(!help->isEnabled());
+        form->ActionHelp->setEnabled(true);
+        QVERIFY(help->isEnabled());
+        // The toolbar names the full screen's key, from its command.
+        QCOMPARE(form->ToolBarMain->toolTip(), form->ActionVollbild->toolTip());
+        form->ActionVollbild->setShortcuts({QKeySequence(Qt::Key_F12)});
+        QCOMPARE(form->ToolBarMain->toolTip(), QStringLiteral("Vollbild (F12)"));
+        // A toggle's button shows the toggle's state, however it was set.
+        form->ActionSchrittweise->setChecked(true);
+        QVERIFY(form->SpeedButtonSchrittweise->isChecked());
+        form->ActionSchrittweise->setChecked(false);
+        QVERIFY(!form->SpeedButtonSchrittweise->isChecked());
+        // The glyph drawn for the zoom stays through every change.
+        QVERIFY(!help->icon().isNull());
+        QCOMPARE(help->toolButtonStyle(), Qt::ToolButtonIconOnly);
+        // A click triggers the command.
+        QSignalSpy triggered(form->ActionInfo, &QAction::triggered);
+        Click(form.get(), "SpeedButtonInfo");
+        QCOMPARE(triggered.count(), 1);
     }
 
     // ---------------------------------------------------------------- read-only text

@@ -128,7 +128,7 @@ private slots:
         QVERIFY(english != german);
         for (bool inEnglish : {false, true}) {
             UseLanguage(inEnglish ? Language::English : Language::German);
-            TAboutBox about;
+            TAboutBox about(QString::fromUtf8(program_info::kWebsite), QString::fromUtf8(program_info::kMail));
             QCOMPARE(about.Copyright->text(),
                      QString::fromUtf8(inEnglish ? program_info::kAuthorEn : program_info::kAuthor));
             QCOMPARE(about.Copyright->accessibleName(), about.Copyright->text());

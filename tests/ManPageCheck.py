@@ -6,7 +6,7 @@ the zoom against the program.
 
 LANGUAGE is en or de. Each page must format without a warning from groff
 (lintian reads them the same way) and name the zoom's range and steps as
-ui/Zoom.h defines them: the steps are written out in the text, so a new
+ui/Scale.h defines them: the steps are written out in the text, so a new
 step in the program would otherwise leave the manual behind. Prints every
 fault found and exits 1 when there is one.
 """

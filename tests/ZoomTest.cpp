@@ -723,6 +723,32 @@ private slots:
             QVERIFY2(height >= plain.sizeHint().height() + 10, qPrintable(QString("%1 vs %2").arg(height).arg(plain.sizeHint().height())));
     }
 
+    // A modal dialog holds back the keys of the windows behind it; the zoom's
+    // keys still work in it.
+    void zoomKeysWorkInTheDialogs()
+    {
+        RealDialogs real;
+        QList<int> zooms;
+        QTimer driver;
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || QApplication::activeWindow() != modal)
+                return;
+            KeyIntoWindow(modal, Qt::Key_Plus, Qt::ControlModifier);
+            zooms << tk::ZoomPercent();
+            if (auto* input = qobject_cast<QInputDialog*>(modal))
+                input->reject();
+            else if (auto* box = qobject_cast<QMessageBox*>(modal))
+                box->accept();
+        });
+        driver.start(10);
+        QString value = QStringLiteral("ABC");
+        tk::InputQuery(QStringLiteral("Walzenkonstellation festlegen"), QStringLiteral("Anfangskonstellation"), value);
+        tk::MessageDlg(QStringLiteral("Es wurde noch kein Schlüssel erzeugt"), tk::TMsgDlgType::Information);
+        driver.stop();
+        QCOMPARE(zooms, (QList<int>{125, 150}));
+    }
+
     void dialogsAreWideEnoughForTheirTitles_data()
     {
         QTest::addColumn<int>("percent");

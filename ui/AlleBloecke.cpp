@@ -1,9 +1,6 @@
 #include "AlleBloecke.h"
 
-#include "Main.h"
-#include "Windows1252.h"
 
-#include <QAbstractTableModel>
 #include <QAccessible>
 #include <QAccessibleTableInterface>
 #include <QAction>
@@ -26,288 +23,7 @@
 
 TAlleBloecke* AlleBloecke = nullptr;
 
-// ---------------------------------------------------------------- the record
-
-void BlockRecord::NewKey(const TRivest& engine)
-{
-    KeyMade = true;
-    P = engine.P;
-    Q = engine.Q;
-    M = engine.M;
-    S = engine.S;
-    T = engine.T;
-    Blocks.reset();
-    Groups.reset();
-    if (AlleBloecke)
-        AlleBloecke->ShowRecord(*this);
-}
-
-void BlockRecord::Encoded(std::vector<EncodedBlock> blocks)
-{
-    Blocks = std::make_shared<const std::vector<EncodedBlock>>(std::move(blocks));
-    Groups.reset();
-    if (AlleBloecke)
-        AlleBloecke->ShowRecord(*this);
-}
-
-void BlockRecord::Decoded(std::vector<DecodedGroup> groups)
-{
-    Groups = std::make_shared<const std::vector<DecodedGroup>>(std::move(groups));
-    if (AlleBloecke)
-        AlleBloecke->ShowRecord(*this);
-}
-
-int BlockRecord::Rows() const
-{
-    const std::size_t blocks = Blocks ? Blocks->size() : 0;
-    const std::size_t groups = Groups ? Groups->size() : 0;
-    return static_cast<int>(std::max(blocks, groups));
-}
-
 namespace {
-
-// ---------------------------------------------------------------- characters
-
-// How each character code is copied: as the page's fields show it, but a
-// code below 32 (decoding with another key gives them, and the codes 30 and
-// 31 can be typed) as its control picture, U+2400 plus the code, so that it
-// can be seen and survives the spreadsheet.
-const std::array<QString, 256>& CopiedCharacters()
-{
-    static const std::array<QString, 256> copied = [] {
-        std::array<QString, 256> table;
-        for (int code = 0; code < 256; ++code)
-            table[std::size_t(code)] = code < 32 ? QString(QChar(char16_t(0x2400 + code)))
-                                                 : FromWindows1252(std::string(1, static_cast<char>(code)));
-        return table;
-    }();
-    return copied;
-}
-
-// The sign a blank shows as in the table (U+2423, drawn lighter): a block of
-// a blank and a letter would look like the letter alone.
-constexpr char16_t kBlankSign = 0x2423;
-
-// How each character code shows in the table: as it is copied, a blank as
-// its sign.
-const std::array<QString, 256>& ShownCharacters()
-{
-    static const std::array<QString, 256> shown = [] {
-        std::array<QString, 256> table = CopiedCharacters();
-        table[' '] = QString(QChar(kBlankSign));
-        return table;
-    }();
-    return shown;
-}
-
-QString Characters(const std::string& bytes, const std::array<QString, 256>& as)
-{
-    QString text;
-    text.reserve(static_cast<qsizetype>(bytes.size()));
-    for (const unsigned char code : bytes)
-        text += as[code];
-    return text;
-}
-
-QString Shown(const std::string& bytes)
-{
-    return Characters(bytes, ShownCharacters());
-}
-
-QString Copied(const std::string& bytes)
-{
-    return Characters(bytes, CopiedCharacters());
-}
-
-// What a screen reader reads of a block: a blank as the word for it, which
-// it would otherwise pass over ("a" for " a").
-QString Heard(const std::string& bytes)
-{
-    const auto& copied = CopiedCharacters();
-    QStringList parts;
-    QString run;
-    for (const unsigned char code : bytes) {
-        if (code != ' ') {
-            run += copied[code];
-            continue;
-        }
-        if (!run.isEmpty())
-            parts << std::exchange(run, QString());
-        parts << TAlleBloecke::tr("Leerzeichen");
-    }
-    if (!run.isEmpty())
-        parts << run;
-    return parts.join(QLatin1Char(' '));
-}
-
-// The characters' codes with a blank between them: the byte of a
-// Windows-1252 character is its code.
-QString Codes(const std::string& bytes)
-{
-    QString text;
-    for (const unsigned char code : bytes) {
-        if (!text.isEmpty())
-            text += QLatin1Char(' ');
-        text += QString::number(code);
-    }
-    return text;
-}
-
-QString Latin1(const std::string& digits)
-{
-    return QString::fromLatin1(digits.data(), static_cast<qsizetype>(digits.size()));
-}
-
-// A field of the copied text as a spreadsheet reads it back unchanged: one
-// with a quote, or with a blank at either end (which a spreadsheet may trim),
-// between quotes, each quote inside doubled.
-QString SpreadsheetField(const QString& text)
-{
-    if (!text.contains(QLatin1Char('"')) && !text.startsWith(QLatin1Char(' ')) && !text.endsWith(QLatin1Char(' ')))
-        return text;
-    return QLatin1Char('"') + QString(text).replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');
-}
-
-// ---------------------------------------------------------------- the model
-
-// The record as rows and columns; every text is made when the view asks
-// for it, so that a text of 10^5 characters costs nothing until its rows
-// are scrolled into view.
-class BlockTableModel : public QAbstractTableModel {
-public:
-    using QAbstractTableModel::QAbstractTableModel;
-
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : record_.Rows(); }
-    int columnCount(const QModelIndex& parent = {}) const override
-    {
-        return parent.isValid() ? 0 : TAlleBloecke::ColumnCount;
-    }
-
-    QVariant data(const QModelIndex& index, int role) const override
-    {
-        if (!index.isValid())
-            return {};
-        if (role == Qt::DisplayRole)
-            return Text(index.row(), index.column(), &Shown);
-        if (role == Qt::AccessibleTextRole)
-            return Text(index.row(), index.column(), &Heard);
-        if (role == Qt::TextAlignmentRole)
-            return Alignment(index.column());
-        return {};
-    }
-
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
-    {
-        if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
-            return Title(section);
-        if (orientation == Qt::Horizontal && role == Qt::TextAlignmentRole)
-            return Alignment(section);
-        return QAbstractTableModel::headerData(section, orientation, role);
-    }
-
-    // Numbers to the right, so that their digits stand under one another;
-    // characters and codes to the left, as they are read.
-    static int Alignment(int column)
-    {
-        const bool number = column == TAlleBloecke::ColNr || column == TAlleBloecke::ColN ||
-                            column == TAlleBloecke::ColC || column == TAlleBloecke::ColNBack;
-        return int((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-    }
-
-    Qt::ItemFlags flags(const QModelIndex& index) const override
-    {
-        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
-    }
-
-    static QString Title(int column)
-    {
-        switch (column) {
-        case TAlleBloecke::ColNr:
-            return TAlleBloecke::tr("Nr.");
-        case TAlleBloecke::ColZeichen:
-            return TAlleBloecke::tr("Zeichen");
-        case TAlleBloecke::ColCodes:
-            return TAlleBloecke::tr("Codes");
-        case TAlleBloecke::ColN:
-            return TAlleBloecke::tr("n");
-        case TAlleBloecke::ColC:
-            return TAlleBloecke::tr("c = n^s mod m");
-        case TAlleBloecke::ColNBack:
-            return TAlleBloecke::tr("n' = c^t mod m");
-        case TAlleBloecke::ColZeichenBack:
-            return TAlleBloecke::tr("Zeichen zurück");
-        default:
-            return {};
-        }
-    }
-
-    // What a cell shows, from the engine's own figures, its characters as
-    // `characters` gives them (shown, heard or copied).
-    QString Text(int row, int column, QString (*characters)(const std::string&) = &Shown) const
-    {
-        const auto at = [row](const auto& list) { return list && row < int(list->size()) ? &(*list)[std::size_t(row)] : nullptr; };
-        const EncodedBlock* block = at(record_.Blocks);
-        const DecodedGroup* group = at(record_.Groups);
-        switch (column) {
-        case TAlleBloecke::ColNr:
-            return QString::number(row + 1);
-        case TAlleBloecke::ColZeichen:
-            return block ? characters(block->Characters) : QString();
-        case TAlleBloecke::ColCodes:
-            return block ? Codes(block->Characters) : QString();
-        case TAlleBloecke::ColN:
-            return block ? Latin1(block->Digits) : QString();
-        case TAlleBloecke::ColC:
-            return block ? QString::number(block->Code) : group ? Latin1(group->Code) : QString();
-        case TAlleBloecke::ColNBack:
-            return group ? Latin1(group->Number) : QString();
-        case TAlleBloecke::ColZeichenBack:
-            return group ? characters(group->Characters) : QString();
-        default:
-            return {};
-        }
-    }
-
-    // The rows as tab-separated lines under a line of the column titles,
-    // each line ending in a line break: columns in a spreadsheet.
-    QString CopyText(const std::vector<int>& rows) const
-    {
-        QString text;
-        const auto line = [&text](const std::function<QString(int)>& field) {
-            for (int column = 0; column < TAlleBloecke::ColumnCount; ++column) {
-                if (column > 0)
-                    text += QLatin1Char('\t');
-                text += SpreadsheetField(field(column));
-            }
-            text += QLatin1Char('\n');
-        };
-        line([](int column) { return Title(column); });
-        for (const int row : rows)
-            line([this, row](int column) { return Text(row, column, &Copied); });
-        return text;
-    }
-
-    // Takes the record as it is now. A decoding of the rows shown changes
-    // only the last two columns, and the person's place and selection stay;
-    // anything else is a new table.
-    void Follow(const BlockRecord& record)
-    {
-        const int rows = record_.Rows();
-        if (record.Blocks && record.Blocks == record_.Blocks && record.Rows() == rows) {
-            record_ = record;
-            if (rows > 0)
-                emit dataChanged(index(0, TAlleBloecke::ColNBack), index(rows - 1, TAlleBloecke::ColZeichenBack),
-                                 {Qt::DisplayRole});
-            return;
-        }
-        beginResetModel();
-        record_ = record;
-        endResetModel();
-    }
-
-private:
-    BlockRecord record_;
-};
 
 // ---------------------------------------------------------------- the view
 
@@ -321,7 +37,7 @@ public:
     {
         QStyleOptionViewItem opt = option;
         initStyleOption(&opt, index);
-        if (!opt.text.contains(QChar(kBlankSign))) {
+        if (!opt.text.contains(QChar(BlockRecord::kBlankSign))) {
             QStyledItemDelegate::paint(painter, option, index);
             return;
         }
@@ -342,7 +58,7 @@ public:
         const QFontMetrics metrics(opt.font);
         int x = room.left();
         for (const QChar c : text) {
-            painter->setPen(c == QChar(kBlankSign) ? light : ink);
+            painter->setPen(c == QChar(BlockRecord::kBlankSign) ? light : ink);
             painter->drawText(QRect(x, room.top(), room.right() - x + 1, room.height()),
                               int(Qt::AlignLeft | Qt::AlignVCenter), QString(c));
             x += metrics.horizontalAdvance(c);
@@ -357,7 +73,7 @@ public:
 // selected rows, all of them when none is selected.
 class BlockTable : public QTableView, public tk::Zoomable {
 public:
-    BlockTable(QWidget* parent, BlockTableModel* model) : QTableView(parent), model_(model)
+    BlockTable(QWidget* parent, BlockRecord* model) : QTableView(parent), model_(model)
     {
         setModel(model);
         verticalHeader()->hide();
@@ -377,15 +93,12 @@ public:
         setTabKeyNavigation(false);
         setItemDelegate(new BlockDelegate(this));
 
-        auto* copy = new QAction(TAlleBloecke::tr("&Kopieren"), this);
-        copy->setShortcut(QKeySequence::Copy);
-        copy->setShortcutContext(Qt::WidgetShortcut);
-        connect(copy, &QAction::triggered, this, [this] { Copy(); });
-        auto* all = new QAction(TAlleBloecke::tr("Alles &auswählen"), this);
-        all->setShortcut(QKeySequence::SelectAll);
-        all->setShortcutContext(Qt::WidgetShortcut);
-        connect(all, &QAction::triggered, this, [this] { selectAll(); });
-        addActions({copy, all});
+        // The table's two commands, with their keys while it has the focus;
+        // its context menu offers them.
+        tk::MakeCommand(this, QStringLiteral("ActionKopieren"), TAlleBloecke::tr("&Kopieren"),
+                        {QKeySequence(QKeySequence::Copy)}, Qt::WidgetShortcut, [this] { Copy(); });
+        tk::MakeCommand(this, QStringLiteral("ActionAllesAuswaehlen"), TAlleBloecke::tr("Alles &auswählen"),
+                        {QKeySequence(QKeySequence::SelectAll)}, Qt::WidgetShortcut, [this] { selectAll(); });
         setContextMenuPolicy(Qt::DefaultContextMenu);
     }
 
@@ -429,7 +142,7 @@ public:
             digit = std::max(digit, metrics.horizontalAdvance(QString(QChar(d))));
         int character = 0;
         int height = metrics.height();
-        for (const QString& c : ShownCharacters()) {
+        for (const QString& c : BlockRecord::ShownCharacters()) {
             character = std::max(character, metrics.horizontalAdvance(c));
             height = std::max(height, metrics.boundingRect(c).height());
         }
@@ -451,7 +164,7 @@ public:
             2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) + tk::Scaled(8);
         for (int column = 0; column < ColumnCount; ++column)
             setColumnWidth(column, std::max(content[column] + margins,
-                                            titleMetrics.horizontalAdvance(BlockTableModel::Title(column)) + titleMargins));
+                                            titleMetrics.horizontalAdvance(BlockRecord::Title(column)) + titleMargins));
         verticalHeader()->setDefaultSectionSize(height + tk::Scaled(6));
     }
 
@@ -556,8 +269,8 @@ private:
 public:
 
 private:
-    static constexpr int ColumnCount = TAlleBloecke::ColumnCount;
-    BlockTableModel* model_;
+    static constexpr int ColumnCount = BlockColumns::ColumnCount;
+    BlockRecord* model_;
 };
 
 // The designed client size; the table takes what the key line and the
@@ -566,11 +279,6 @@ constexpr QSize kClient(600, 400);
 constexpr int kMargin = 8;
 constexpr int kTableTop = 32;
 constexpr QSize kButton(89, 25);
-
-BlockTableModel* ModelOf(QTableView* table)
-{
-    return static_cast<BlockTableModel*>(table->model());
-}
 
 BlockTable* ViewOf(QTableView* table)
 {
@@ -581,7 +289,8 @@ BlockTable* ViewOf(QTableView* table)
 
 // ---------------------------------------------------------------- the window
 
-TAlleBloecke::TAlleBloecke(TFormMain* owner) : tk::TForm(Position::ScreenCenter)
+TAlleBloecke::TAlleBloecke(tk::TForm* owner, BlockRecord* record, tk::TAnnouncer* announcer)
+    : tk::TForm(Position::ScreenCenter), record_(record)
 {
     setObjectName(QStringLiteral("AlleBloecke"));
     // A sizeable window, of the dialog kind for the window manager, which
@@ -603,7 +312,7 @@ TAlleBloecke::TAlleBloecke(TFormMain* owner) : tk::TForm(Position::ScreenCenter)
     LabelLeer = tk::Named(tk::MakeLabel(Client(), kMargin, kTableTop, QString()), QStringLiteral("LabelLeer"),
                           tr("Keine Blöcke"));
 
-    auto* table = new BlockTable(Client(), new BlockTableModel(this));
+    auto* table = new BlockTable(Client(), record);
     TableBloecke = tk::Named(table, QStringLiteral("TableBloecke"), tr("Alle Blöcke"));
     TableBloecke->setGeometry(kMargin, kTableTop, kClient.width() - 2 * kMargin,
                               kClient.height() - kTableTop - 2 * kMargin - kButton.height());
@@ -622,8 +331,8 @@ TAlleBloecke::TAlleBloecke(TFormMain* owner) : tk::TForm(Position::ScreenCenter)
     // At a zoom step the form puts every control at its designed place
     // times the zoom, and resizes the window only where its size changes:
     // the room is shared out again once the step is done.
-    table->OnCopied = [owner](int rows) {
-        owner->Announcer->Say(rows == 1 ? tr("1 Zeile kopiert") : tr("%1 Zeilen kopiert").arg(rows));
+    table->OnCopied = [announcer](int rows) {
+        announcer->Say(rows == 1 ? tr("1 Zeile kopiert") : tr("%1 Zeilen kopiert").arg(rows));
     };
     table->OnZoom = [this] {
         QMetaObject::invokeMethod(this, [this] { PlaceControls(); }, Qt::QueuedConnection);
@@ -636,7 +345,11 @@ TAlleBloecke::TAlleBloecke(TFormMain* owner) : tk::TForm(Position::ScreenCenter)
     // Made while the windows are zoomed, it takes the zoom as the form first
     // sees its controls, from the places just designed.
 
-    ShowRecord(owner->Bloecke);
+    // The table follows the record by itself; the lines above and instead
+    // of it follow it here.
+    connect(record, &QAbstractItemModel::modelReset, this, [this] { ShowRecord(); });
+    connect(record, &QAbstractItemModel::dataChanged, this, [this] { ShowRecord(); });
+    ShowRecord();
 }
 
 TAlleBloecke::~TAlleBloecke()
@@ -658,9 +371,9 @@ void TAlleBloecke::PlaceControls()
                               std::max(1, BitBtnSchliessen->y() - margin - top));
 }
 
-void TAlleBloecke::ShowRecord(const BlockRecord& record)
+void TAlleBloecke::ShowRecord()
 {
-    ModelOf(TableBloecke)->Follow(record);
+    const BlockRecord& record = *record_;
     // The arrow keys start from the first cell; set now, without selecting
     // it, so that Ctrl+C still copies every row.
     if (QItemSelectionModel* selection = TableBloecke->selectionModel();

@@ -4,7 +4,7 @@
 // what is drawn on it, and the draw grid whose cells are painted directly.
 
 #include "Appearance.h"
-#include "Zoom.h"
+#include "Scale.h"
 
 #include <QFrame>
 #include <QFont>

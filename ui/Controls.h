@@ -6,16 +6,20 @@
 // TextField.h.
 
 #include "Appearance.h"
-#include "Zoom.h"
+#include "Glyphs.h"
+#include "Scale.h"
 
 #include <QIcon>
 #include <QImage>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QString>
 #include <QToolButton>
+
+class QAction;
+class QKeyEvent;
 #include <QWidget>
 
 #include <array>
@@ -35,21 +39,23 @@ W* Named(W* widget, const QString& objectName, const QString& accessibleName)
 
 // A button with an optional glyph (a 32 x 16 bitmap: normal picture left,
 // disabled picture right, the colour of its bottom-left pixel transparent,
-// with pictures of its own for the larger sizes, see ZoomedIcon), a hint
-// shown as tooltip and an integer Tag. It is reached by Tab, not by a
+// with pictures of its own for the larger sizes, see ZoomedIcon), the
+// command it triggers and an integer Tag. It is reached by Tab, not by a
 // click, so a mouse click leaves the focus where the person had it; Space
 // and Enter press it as a click does.
+class TKeyRows;
 class TSpeedButton : public QToolButton, public Zoomable {
 public:
     explicit TSpeedButton(QWidget* parent);
     int Tag = 0;
     void SetGlyph(const QString& resourcePath);
-    // The hint is the button's tooltip and its name for screen readers.
-    void SetHint(const QString& hint);
-    // The key that works the button, told in the tooltip after the hint
-    // ("Hinweise (F1)"); the name for screen readers stays the hint, and
-    // their description is the key alone ("F1").
-    void SetKeyHint(const QKeySequence& key);
+    // Ties the button to its command: a click triggers the action, and the
+    // button takes the action's text as its hint, its tool tip (which names
+    // the key) and its enabled state, now and whenever the action changes.
+    // Not QToolButton::setDefaultAction, which would also put the action's
+    // icon and tool tip over the glyph drawn for the zoom at every change.
+    void SetAction(QAction* action);
+    QAction* Action() const { return action_; }
     // The glyph at the zoom now (ZoomedIcon).
     void ZoomChanged() override;
 
@@ -57,10 +63,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void UpdateToolTip();
+    friend class TKeyRows;
+    void FollowAction();
     QString glyph_; // the 16-pixel picture's resource path
-    QString hint_;
-    QKeySequence key_;
+    QPointer<QAction> action_;
+    TKeyRows* rows_ = nullptr; // the rows the button stands in, if any
 };
 
 // Keys that stand in rows, like the on-screen keyboard, as one stop of the
@@ -73,9 +80,9 @@ public:
     TKeyRows(QObject* parent, std::vector<std::vector<TSpeedButton*>> rows);
     // The key that Tab comes to.
     TSpeedButton* Current() const { return current_; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Moves the focus from `key` by an arrow key; returns whether the event
+    // was one (the keys' own key handling asks).
+    bool Move(TSpeedButton* key, const QKeyEvent& event);
 
 private:
     void MakeCurrent(TSpeedButton* key);
@@ -111,20 +118,5 @@ void PressWithEnter(QPushButton* button);
 // shown, not at the program's start.
 QPushButton* MakeCloseButton(QWidget* parent, const QString& objectName, const QRect& geometry);
 void SetCloseIcon(QPushButton* button);
-
-// The pixel sizes a glyph is drawn at (scripts/make-art.py): 16 times each
-// zoom step on screens of pixel ratio 1 and 2. The 16-pixel picture is the
-// glyph's bitmap; each other size is a PNG of its own beside it, named for
-// the size: ":/glyphs/info.bmp" has ":/glyphs/20/info.png" and so on.
-inline constexpr std::array<int, 11> kGlyphSizes = {16, 20, 24, 28, 32, 40, 48, 56, 64, 80, 96};
-
-// The icon of a glyph (its 16-pixel bitmap's resource path), normal and
-// disabled, at whatever size Qt asks it for: the zoom's size times the
-// screen's pixel ratio, each picture made the first time it is asked for
-// (so the pictures for pixel ratio 2 are decoded only for such a screen). At
-// each size the picture drawn for it; between the steps the nearest one
-// made, brought to the size by whole pixels. Never scaled smoothly, so
-// every pixel is one of the glyph's colours or transparent.
-QIcon ZoomedIcon(const QString& glyphPath);
 
 } // namespace tk

@@ -113,6 +113,9 @@ bool InputQuery(const QString& caption, const QString& prompt, QString& value)
         QuietSelectionOnFocus(edit, true);
     }
     dialog.setFont(PixelFont(ScaledFontPixels(kDesignedFontPixels)));
+    // A modal dialog holds back the keys of the windows behind it; the
+    // zoom's keys work in it too.
+    dialog.addActions(ZoomActions());
     CenterOnScreen(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return false;
@@ -129,6 +132,7 @@ void MessageDlg(const QString& text, TMsgDlgType type)
     QMessageBox box(type == TMsgDlgType::Error ? QMessageBox::Critical : QMessageBox::Information,
                     MessageTitle(type), text, QMessageBox::Ok, QApplication::activeWindow());
     box.setFont(PixelFont(ScaledFontPixels(kDesignedFontPixels)));
+    box.addActions(ZoomActions());
     CenterOnScreen(&box);
     box.exec();
 }

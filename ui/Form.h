@@ -1,6 +1,9 @@
 #pragma once
 
-// The top-level window of the program's three windows.
+// The top-level window of the program's three windows. How it is placed on
+// the screen is in FormPlacement.cpp.
+
+#include "Zoom.h"
 
 #include <QFont>
 #include <QMargins>
@@ -13,6 +16,7 @@
 #include <unordered_set>
 #include <vector>
 
+class QAction;
 class QScrollArea;
 
 namespace tk {
@@ -48,7 +52,7 @@ namespace tk {
 // its controls. Whatever other widgets hold is theirs (Qt's parts of a
 // control: a scroll area's view, a tab control's bar and stack), laid out
 // by them; so are the pages, and a widget named qt_... anywhere.
-class TForm : public QWidget {
+class TForm : public QWidget, public ZoomFollower {
 public:
     enum class Position { Designed, ScreenCenter };
     TForm(Position position, QPoint designedPos = {});
@@ -100,13 +104,11 @@ public:
     // reader reads a dialog's description when it comes to the front.
     bool ToldAsDialog = false;
 
-    // Every form of the program, for the zoom.
-    static const std::vector<TForm*>& Forms();
     // Notes the designed place, size and font of every control the form has
     // not seen yet; the zoom calls it before it changes.
-    void RecordDesign();
+    void RecordDesign() override;
     // Lays the window out again at the zoom now.
-    void ApplyZoom();
+    void ApplyZoom() override;
     // The control's designed place; its place now for a control the form
     // has not seen yet (still where the code put it) or does not lay out.
     QRect DesignedGeometry(const QWidget* control) const;
@@ -143,6 +145,7 @@ private:
     // window gives it.
     void FitClient();
     void ScrollKeptIntoView();
+    // Where the window stands (FormPlacement.cpp).
     // Shrinks the window to the screen's room and moves its frame up and
     // left, then down and right, as far as needed to lie in the screen's
     // available area with its title bar.
@@ -191,8 +194,9 @@ private:
     QSize filledSize_; // the window's size while it filled the screen
 };
 
-// Escape closes (hides) the window, as it closes a dialog.
-void CloseWithEscape(TForm* form);
+// Escape closes (hides) the window, as it closes a dialog: the form's
+// command "Schließen".
+QAction* CloseWithEscape(TForm* form);
 
 // A control's designed place: what its form recorded, or its place now for
 // a control its form has not seen yet or does not lay out.

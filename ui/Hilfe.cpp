@@ -1,6 +1,6 @@
 #include "Hilfe.h"
 
-#include "Program.h"
+#include "Language.h"
 
 #include <QFile>
 
@@ -86,10 +86,10 @@ THinweise::THinweise() : tk::TForm(Position::Designed, QPoint(192, 107))
 
 void THinweise::BitBtn1Click()
 {
-    Hinweise->close();
+    close();
 }
 
 void THinweise::FormDeactivate()
 {
-    Hinweise->close();
+    close();
 }

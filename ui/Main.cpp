@@ -1,5 +1,6 @@
 #include "Main.h"
 
+#include "AlleBloecke.h"
 #include "ClipboardLetters.h"
 #include "Hilfe.h"
 #include "UnitAbout.h"
@@ -507,16 +508,16 @@ void TFormMain::FinishLetter()
 void TFormMain::UpdateStepControls()
 {
     const bool on = ActionSchrittweise->isChecked();
+    // The button follows its command's state.
     ActionWeiter->setEnabled(on && LetterUnderWay());
-    SpeedButtonWeiter->setEnabled(ActionWeiter->isEnabled());
     SpeedButtonWeiter->setVisible(on);
     LabelSignalweg->setVisible(on && PageControl->currentWidget() == TabSheetEnigma);
 }
 
 void TFormMain::SpeedButtonSchrittweiseClick()
 {
+    // The button follows its command's state.
     const bool on = ActionSchrittweise->isChecked();
-    SpeedButtonSchrittweise->setChecked(on);
     // Switched off in the middle of a letter, its way is shown to the end.
     if (!on) {
         FinishLetter();
@@ -675,7 +676,7 @@ void TFormMain::SpeedButtonAlleBloeckeClick()
 {
     // Made the first time it is needed, so that the start costs nothing more.
     if (!AlleBloecke)
-        AlleBloecke = new TAlleBloecke(this);
+        AlleBloecke = new TAlleBloecke(this, &Bloecke, Announcer);
     AlleBloecke->SetFormVisible(true);
 }
 

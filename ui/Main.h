@@ -24,6 +24,9 @@
 // Every task works by keys alone: a Tab order through the toolbar, the tab
 // bar and the page; the arrow keys inside the keyboard and the rotor
 // tables; F1, Ctrl+Q, Ctrl+Tab and Alt with a letter for the commands. Each
+// command is one QAction (CreateCommands) that holds its text, its keys and
+// its tool tip; the speed buttons show it and trigger it, and a page's
+// commands belong to the page, whose keys work only while it shows. Each
 // result is told to screen readers through the announcer, without moving
 // the person's focus, once the keys pause. A blank or Enter typed after a
 // letter on the rotor page is part of the typing, not a command.
@@ -39,20 +42,18 @@
 // The Rivest page: the key button replaces the Rivest engine with a new one
 // and shows its key; the encode and decode buttons hand the text fields to
 // the engine and explain the first block in the memo. What the engine hands
-// out of every block is kept in Bloecke, which the window "Alle Blöcke"
-// (AlleBloecke) shows as a table once its button opens it.
+// out of every block is kept in Bloecke, the table model that the window
+// "Alle Blöcke" (AlleBloecke) shows once its button opens it.
 //
 // The help window (Hilfe) and the about box (UnitAbout) are shown by the
 // toolbar and only ever hidden again.
 
-#include "AlleBloecke.h"
 #include "Announcer.h"
+#include "BlockRecord.h"
 #include "Toolkit.h"
 
 #include <QAction>
 #include <QCoreApplication>
-
-#include <QAction>
 
 #include <QFrame>
 #include <QLabel>
@@ -138,6 +139,19 @@ public:
     QLabel* LabelReflektor;
     tk::TImage* ImageReflektor;
 
+    // The commands: one action each, with its text, its keys and its tool
+    // tip; the speed buttons show them and trigger them (CreateCommands).
+    QAction* ActionInfo;
+    QAction* ActionHelp;
+    QAction* ActionBeenden;
+    QAction* ActionNextPage;
+    QAction* ActionPreviousPage;
+    QAction* ActionNeu; // the Enigma page's
+    QAction* ActionAusgangsKonstellation;
+    QAction* ActionSchluessel; // the Rivest page's
+    QAction* ActionCodieren;
+    QAction* ActionDecodieren;
+    QAction* ActionAlleBloecke;
     // Types the clipboard's letters on the machine: Ctrl+V anywhere in the
     // window while the rotor page shows, and the context menus of the page
     // and its three message fields.
@@ -223,7 +237,13 @@ protected:
     // Where full screen goes back to: maximised or not.
     bool MaximisedBeforeFullScreen = false;
     // Letters typed on the computer keyboard while the rotor page shows work
-    // the on-screen keys.
+    // the on-screen keys. A filter on the application rather than actions:
+    // a letter types with or without Shift and Caps Lock, once however long
+    // it is held, and before whichever control of the page has the focus
+    // (a table's own search by letters, a field's keys) would take it. The
+    // same filter holds back Space and Enter typed after a letter, which an
+    // action could not: they are no command, and what they would press is
+    // whichever control has the focus.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -234,11 +254,10 @@ private:
     void CreateToolBar();
     void CreateEnigmaPage();
     void CreateRivestPage();
-    // The Tab order of the toolbar, the tab bar and both pages, and the keys
-    // for the commands.
+    // The Tab order of the toolbar, the tab bar and both pages.
     void CreateKeys();
-    // The clipboard's commands of the rotor page and their menu entries.
-    void CreateClipboardActions();
+    // Every command's action, each tied to its speed button.
+    void CreateCommands();
     // Shows the other page (one step forward or back) and puts the focus on
     // the tab bar, which names the page to a screen reader.
     void TurnPage(int step);

@@ -3,11 +3,10 @@
 // code and for screen readers. What the controls do is in Main.cpp.
 #include "Main.h"
 
-#include "Program.h"
+#include "Language.h"
 
 #include <QApplication>
 #include <QMenu>
-#include <QShortcut>
 #include <QTabBar>
 #include <QTextEdit>
 
@@ -36,14 +35,14 @@ constexpr std::array<KeyPlace, 26> kKeyboard = {{
     {'N', 14, 152, 67}, {'M', 13, 176, 67},
 }};
 
-tk::TSpeedButton* MakeSpeedButton(QWidget* parent, const QString& name, const QRect& geometry,
-                                  const QString& glyph, const QString& hint)
+// A speed button with its glyph; its hint and tool tip come from the
+// command it is tied to (CreateCommands).
+tk::TSpeedButton* MakeSpeedButton(QWidget* parent, const QString& name, const QRect& geometry, const QString& glyph)
 {
     auto* button = new tk::TSpeedButton(parent);
     button->setObjectName(name);
     button->setGeometry(geometry);
     button->SetGlyph(glyph);
-    button->SetHint(hint);
     return button;
 }
 
@@ -116,7 +115,7 @@ TFormMain::TFormMain() : tk::TForm(Position::Designed, QPoint(114, 229))
     PageControl->setCurrentWidget(TabSheetEnigma);
     Announcer = new tk::TAnnouncer(Client());
     CreateKeys();
-    CreateClipboardActions();
+    CreateCommands();
 
     FormCreate();
     // Sees key presses before the focused control does, so that a letter
@@ -131,18 +130,15 @@ void TFormMain::CreateToolBar()
     // The toolbar spans the window; everything else keeps its place and size.
     OnClientResize = [this] { ToolBarMain->setGeometry(0, 0, Client()->width(), tk::Scaled(29)); };
     SpeedButtonInfo = MakeSpeedButton(ToolBarMain, QStringLiteral("SpeedButtonInfo"), QRect(0, 2, 23, 22),
-                                      QStringLiteral(":/glyphs/info.bmp"), tr("Autor"));
+                                      QStringLiteral(":/glyphs/info.bmp"));
     SpeedButtonHelp = MakeSpeedButton(ToolBarMain, QStringLiteral("SpeedButtonHelp"), QRect(23, 2, 23, 22),
-                                      QStringLiteral(":/glyphs/help.bmp"), tr("Hinweise"));
+                                      QStringLiteral(":/glyphs/help.bmp"));
     // Only a separator between the exit button and the other two.
     SplitterMain = tk::Named(new QFrame(ToolBarMain), QStringLiteral("SplitterMain"), tr("Trennlinie"));
     SplitterMain->setGeometry(46, 2, 3, 22);
     SplitterMain->setFrameStyle(QFrame::VLine | QFrame::Sunken);
     SpeedButtonBeenden = MakeSpeedButton(ToolBarMain, QStringLiteral("SpeedButtonBeenden"), QRect(49, 2, 23, 22),
-                                         QStringLiteral(":/glyphs/exit.bmp"), tr("Beenden"));
-    connect(SpeedButtonInfo, &QToolButton::clicked, this, [this] { SpeedButtonInfoClick(); });
-    connect(SpeedButtonHelp, &QToolButton::clicked, this, [this] { SpeedButtonHelpClick(); });
-    connect(SpeedButtonBeenden, &QToolButton::clicked, this, [this] { SpeedButtonBeendenClick(); });
+                                         QStringLiteral(":/glyphs/exit.bmp"));
 }
 
 void TFormMain::CreateEnigmaPage()
@@ -150,49 +146,21 @@ void TFormMain::CreateEnigmaPage()
     QWidget* page = TabSheetEnigma;
 
     SpeedButtonNeu = MakeSpeedButton(page, QStringLiteral("SpeedButtonNeu"), QRect(0, 0, 23, 22),
-                                     QStringLiteral(":/glyphs/neu.bmp"),
-                                     tr("Neue Walzenstellung/ Neue Nachricht"));
+                                     QStringLiteral(":/glyphs/neu.bmp"));
     SpeedButtonAusgangsKonstellation = MakeSpeedButton(
         page, QStringLiteral("SpeedButtonAusgangsKonstellation"), QRect(24, 0, 23, 22),
-        QStringLiteral(":/glyphs/ausgang.bmp"),
-        tr("Walzen auf die Ausgangskonstellation der letzten Nachricht zurücksetzen/ Neue Nachricht"));
-    connect(SpeedButtonNeu, &QToolButton::clicked, this, [this] { SpeedButtonNeuClick(); });
-    connect(SpeedButtonAusgangsKonstellation, &QToolButton::clicked, this,
-            [this] { SpeedButtonAusgangsKonstellationClick(); });
+        QStringLiteral(":/glyphs/ausgang.bmp"));
 
     // The step-by-step mode: a toggle with the two start buttons, and the
-    // button for the next station beside it, shown while the mode is on.
+    // button for the next station beside it, shown while the mode is on
+    // (their commands in CreateCommands).
     SpeedButtonSchrittweise = MakeSpeedButton(page, QStringLiteral("SpeedButtonSchrittweise"), QRect(48, 0, 23, 22),
-                                              QStringLiteral(":/glyphs/schritte.bmp"),
-                                              tr("Signalweg Schritt für Schritt zeigen"));
-    SpeedButtonSchrittweise->setCheckable(true);
-    SpeedButtonWeiter = tk::Named(new tk::TSpeedButton(page), QStringLiteral("SpeedButtonWeiter"), tr("Weiter"));
+                                              QStringLiteral(":/glyphs/schritte.bmp"));
+    SpeedButtonWeiter = new tk::TSpeedButton(page);
+    SpeedButtonWeiter->setObjectName(QStringLiteral("SpeedButtonWeiter"));
     SpeedButtonWeiter->setText(tr("Weiter"));
-    SpeedButtonWeiter->SetHint(tr("Weiter"));
     SpeedButtonWeiter->setGeometry(72, 0, 57, 22);
     SpeedButtonWeiter->setVisible(false);
-    ActionSchrittweise = new QAction(tr("Signalweg Schritt für Schritt zeigen"), page);
-    ActionSchrittweise->setObjectName(QStringLiteral("ActionSchrittweise"));
-    ActionSchrittweise->setCheckable(true);
-    ActionWeiter = new QAction(tr("Weiter"), page);
-    ActionWeiter->setObjectName(QStringLiteral("ActionWeiter"));
-    ActionWeiter->setEnabled(false);
-    // Their keys work while the rotor page shows, wherever the focus is in
-    // the window: an action of a hidden page does not answer its key.
-    for (auto [action, key] : {std::pair{ActionSchrittweise, QKeySequence(Qt::ALT | Qt::Key_W)},
-                               std::pair{ActionWeiter, QKeySequence(Qt::ALT | Qt::Key_Right)}}) {
-        action->setShortcut(key);
-        action->setShortcutContext(Qt::WindowShortcut);
-        page->addAction(action);
-    }
-    SpeedButtonSchrittweise->SetKeyHint(ActionSchrittweise->shortcut());
-    SpeedButtonWeiter->SetKeyHint(ActionWeiter->shortcut());
-    // A click toggles the button and triggers the action, which toggles
-    // too: the two always agree, however the mode was switched.
-    connect(SpeedButtonSchrittweise, &QToolButton::clicked, ActionSchrittweise, &QAction::trigger);
-    connect(ActionSchrittweise, &QAction::toggled, this, [this] { SpeedButtonSchrittweiseClick(); });
-    connect(SpeedButtonWeiter, &QToolButton::clicked, ActionWeiter, &QAction::trigger);
-    connect(ActionWeiter, &QAction::triggered, this, [this] { SpeedButtonWeiterClick(); });
 
     LabelKonstellation = Label(page, QStringLiteral("LabelKonstellation"), 8, 32,
                                tr("Walzenausgangsstellung der aktuellen Nachricht:"));
@@ -279,17 +247,13 @@ void TFormMain::CreateRivestPage()
     QWidget* page = TabSheetPgP;
 
     SpeedButtonSchluessel = MakeSpeedButton(page, QStringLiteral("SpeedButtonSchluessel"), QRect(8, 2, 23, 22),
-                                            QStringLiteral(":/glyphs/schluessel.bmp"), tr("Schlüssel erzeugen"));
+                                            QStringLiteral(":/glyphs/schluessel.bmp"));
     SpeedButtonCodieren = MakeSpeedButton(page, QStringLiteral("SpeedButtonCodieren"), QRect(32, 2, 23, 22),
-                                          QStringLiteral(":/glyphs/codieren.bmp"), tr("Nachricht codieren"));
+                                          QStringLiteral(":/glyphs/codieren.bmp"));
     SpeedButtonDecodieren = MakeSpeedButton(page, QStringLiteral("SpeedButtonDecodieren"), QRect(56, 2, 23, 22),
-                                            QStringLiteral(":/glyphs/decodieren.bmp"), tr("Nachricht decodieren"));
+                                            QStringLiteral(":/glyphs/decodieren.bmp"));
     SpeedButtonAlleBloecke = MakeSpeedButton(page, QStringLiteral("SpeedButtonAlleBloecke"), QRect(80, 2, 23, 22),
-                                             QStringLiteral(":/glyphs/bloecke.bmp"), tr("Alle Blöcke anzeigen"));
-    connect(SpeedButtonSchluessel, &QToolButton::clicked, this, [this] { SpeedButtonSchluesselClick(); });
-    connect(SpeedButtonCodieren, &QToolButton::clicked, this, [this] { SpeedButtonCodierenClick(); });
-    connect(SpeedButtonDecodieren, &QToolButton::clicked, this, [this] { SpeedButtonDecodierenClick(); });
-    connect(SpeedButtonAlleBloecke, &QToolButton::clicked, this, [this] { SpeedButtonAlleBloeckeClick(); });
+                                             QStringLiteral(":/glyphs/bloecke.bmp"));
 
     LabelGeheim1 = Label(page, QStringLiteral("LabelGeheim1"), 16, 32, tr("Geheime Schlüssel"));
     LabelOffen1 = Label(page, QStringLiteral("LabelOffen1"), 312, 32, tr("Öffentliche Schlüssel"));
@@ -362,105 +326,98 @@ void TFormMain::CreateKeys()
         rows[kKeyboard[n].top == 16 ? 0 : kKeyboard[n].top == 40 ? 1 : 2].push_back(KeyboardButtons[n]);
     KeyboardRows = new tk::TKeyRows(this, std::move(rows));
 
-    const auto shortcut = [this](const QKeySequence& key, Qt::ShortcutContext context, auto&& action) {
-        auto* s = new QShortcut(key, this);
-        s->setContext(context);
-        connect(s, &QShortcut::activated, this, action);
-        return s;
-    };
-    // Help and quitting work from every window of the program.
-    const QKeySequence help(Qt::Key_F1);
-    const QKeySequence quit(Qt::CTRL | Qt::Key_Q);
-    shortcut(help, Qt::ApplicationShortcut, [this] { SpeedButtonHelpClick(); });
-    shortcut(quit, Qt::ApplicationShortcut, [this] { SpeedButtonBeendenClick(); });
-    SpeedButtonHelp->SetKeyHint(help);
-    SpeedButtonBeenden->SetKeyHint(quit);
+}
+
+void TFormMain::CreateCommands()
+{
+    using tk::MakeCommand;
+    const auto key = [](QKeyCombination k) { return QKeySequence(k); };
+
+    // The toolbar's. Help and quitting work from every window of the
+    // program while the main window is open.
+    ActionInfo = MakeCommand(this, QStringLiteral("ActionInfo"), tr("Autor"), {}, Qt::WindowShortcut,
+                             [this] { SpeedButtonInfoClick(); });
+    ActionHelp = MakeCommand(this, QStringLiteral("ActionHelp"), tr("Hinweise"), {key(Qt::Key_F1)},
+                             Qt::ApplicationShortcut, [this] { SpeedButtonHelpClick(); }, QKeySequence::HelpContents);
+    ActionBeenden = MakeCommand(this, QStringLiteral("ActionBeenden"), tr("Beenden"), {key(Qt::CTRL | Qt::Key_Q)},
+                                Qt::ApplicationShortcut, [this] { SpeedButtonBeendenClick(); }, QKeySequence::Quit);
 
     // Full screen and back, wherever the focus is in the window; the
     // toolbar's tool tip names the key.
-    const QKeySequence fullScreen(Qt::Key_F11);
-    ActionVollbild = new QAction(tr("Vollbild"), this);
-    ActionVollbild->setObjectName(QStringLiteral("ActionVollbild"));
-    ActionVollbild->setShortcut(fullScreen);
-    ActionVollbild->setShortcutContext(Qt::WindowShortcut);
-    connect(ActionVollbild, &QAction::triggered, this, [this] { ActionVollbildExecute(); });
-    addAction(ActionVollbild);
-    ToolBarMain->setToolTip(tr("Vollbild (%1)").arg(fullScreen.toString(QKeySequence::NativeText)));
+    ActionVollbild = MakeCommand(this, QStringLiteral("ActionVollbild"), tr("Vollbild"), {key(Qt::Key_F11)},
+                                 Qt::WindowShortcut, [this] { ActionVollbildExecute(); });
+    const auto toolBarTip = [this] { ToolBarMain->setToolTip(ActionVollbild->toolTip()); };
+    connect(ActionVollbild, &QAction::changed, ToolBarMain, toolBarTip);
+    toolBarTip();
 
     // The pages change wherever the focus is in the window.
-    for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)})
-        shortcut(key, Qt::WindowShortcut, [this] { TurnPage(+1); });
-    for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
-                                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
-                                    QKeySequence(Qt::CTRL | Qt::Key_PageUp)})
-        shortcut(key, Qt::WindowShortcut, [this] { TurnPage(-1); });
+    ActionNextPage = MakeCommand(this, QStringLiteral("ActionNextPage"), tr("Nächste Seite"),
+                                 {key(Qt::CTRL | Qt::Key_Tab), key(Qt::CTRL | Qt::Key_PageDown)}, Qt::WindowShortcut,
+                                 [this] { TurnPage(+1); });
+    ActionPreviousPage = MakeCommand(this, QStringLiteral("ActionPreviousPage"), tr("Vorige Seite"),
+                                     {key(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), key(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+                                      key(Qt::CTRL | Qt::Key_PageUp)},
+                                     Qt::WindowShortcut, [this] { TurnPage(-1); });
 
-    // Each page's buttons by Alt and a letter, only while the page shows:
-    // letters without Alt type on the rotor machine.
-    struct PageKey {
-        QWidget* page;
-        tk::TSpeedButton* button;
-        Qt::Key letter;
-    };
-    const PageKey pageKeys[] = {
-        {TabSheetEnigma, SpeedButtonNeu, Qt::Key_N},
-        {TabSheetEnigma, SpeedButtonAusgangsKonstellation, Qt::Key_A},
-        {TabSheetPgP, SpeedButtonSchluessel, Qt::Key_S},
-        {TabSheetPgP, SpeedButtonCodieren, Qt::Key_C},
-        {TabSheetPgP, SpeedButtonDecodieren, Qt::Key_D},
-        {TabSheetPgP, SpeedButtonAlleBloecke, Qt::Key_B},
-    };
-    std::vector<std::pair<QWidget*, QShortcut*>> onPage;
-    for (const PageKey& k : pageKeys) {
-        const QKeySequence key(Qt::ALT | k.letter);
-        tk::TSpeedButton* button = k.button;
-        // The same as a click, with the click's signal, so that every way of
-        // pressing the button does one and the same.
-        onPage.emplace_back(k.page, shortcut(key, Qt::WindowShortcut, [button] { button->click(); }));
-        button->SetKeyHint(key);
-    }
-    const auto enableForPage = [this, onPage] {
-        for (const auto& [page, s] : onPage)
-            s->setEnabled(PageControl->currentWidget() == page);
-    };
-    connect(PageControl, &QTabWidget::currentChanged, this, enableForPage);
-    enableForPage();
-    // A page change shows the letter under way to its end first.
+    // Each page's commands belong to the page, by Alt and a letter: Qt lets
+    // the keys of a widget's actions work only while the widget is shown, so
+    // they work while their page shows and the other page's letters are
+    // free (letters without Alt type on the rotor machine). The commands
+    // themselves stay enabled, so that their buttons work whenever they can
+    // be reached.
+    QWidget* enigma = TabSheetEnigma;
+    ActionNeu = MakeCommand(enigma, QStringLiteral("ActionNeu"), tr("Neue Walzenstellung/ Neue Nachricht"),
+                            {key(Qt::ALT | Qt::Key_N)}, Qt::WindowShortcut, [this] { SpeedButtonNeuClick(); });
+    ActionAusgangsKonstellation = MakeCommand(
+        enigma, QStringLiteral("ActionAusgangsKonstellation"),
+        tr("Walzen auf die Ausgangskonstellation der letzten Nachricht zurücksetzen/ Neue Nachricht"),
+        {key(Qt::ALT | Qt::Key_A)}, Qt::WindowShortcut, [this] { SpeedButtonAusgangsKonstellationClick(); });
+    QWidget* rivest = TabSheetPgP;
+    ActionSchluessel = MakeCommand(rivest, QStringLiteral("ActionSchluessel"), tr("Schlüssel erzeugen"),
+                                   {key(Qt::ALT | Qt::Key_S)}, Qt::WindowShortcut, [this] { SpeedButtonSchluesselClick(); });
+    ActionCodieren = MakeCommand(rivest, QStringLiteral("ActionCodieren"), tr("Nachricht codieren"),
+                                 {key(Qt::ALT | Qt::Key_C)}, Qt::WindowShortcut, [this] { SpeedButtonCodierenClick(); });
+    ActionDecodieren = MakeCommand(rivest, QStringLiteral("ActionDecodieren"), tr("Nachricht decodieren"),
+                                   {key(Qt::ALT | Qt::Key_D)}, Qt::WindowShortcut,
+                                   [this] { SpeedButtonDecodierenClick(); });
+    ActionAlleBloecke = MakeCommand(rivest, QStringLiteral("ActionAlleBloecke"), tr("Alle Blöcke anzeigen"),
+                                    {key(Qt::ALT | Qt::Key_B)}, Qt::WindowShortcut,
+                                    [this] { SpeedButtonAlleBloeckeClick(); });
+
+    // The step-by-step mode, on the rotor page: a toggle, and the next
+    // station while a letter is under way (UpdateStepControls enables it).
+    ActionSchrittweise = MakeCommand(enigma, QStringLiteral("ActionSchrittweise"),
+                                     tr("Signalweg Schritt für Schritt zeigen"), {key(Qt::ALT | Qt::Key_W)},
+                                     Qt::WindowShortcut, [] {});
+    ActionSchrittweise->setCheckable(true);
+    // Toggled by its key or its button, however the mode was switched.
+    connect(ActionSchrittweise, &QAction::toggled, this, [this] { SpeedButtonSchrittweiseClick(); });
+    ActionWeiter = MakeCommand(enigma, QStringLiteral("ActionWeiter"), tr("Weiter"), {key(Qt::ALT | Qt::Key_Right)},
+                               Qt::WindowShortcut, [this] { SpeedButtonWeiterClick(); });
+    ActionWeiter->setEnabled(false);
+    // A page change shows the letter under way to its end first; the one
+    // place that sets the step commands' state for the page now.
     connect(PageControl, &QTabWidget::currentChanged, this, [this] {
         FinishLetter();
         UpdateStepControls();
     });
-}
 
-void TFormMain::CreateClipboardActions()
-{
-    // The action belongs to the rotor page: a window shortcut of a hidden
-    // page does not fire, so Ctrl+V types on the machine wherever the focus
-    // is in the window while the page shows (the toolbar and the tab bar
-    // too), and on the Rivest page it is the message field's own paste.
-    ActionEintippen = new QAction(tr("Eintippen aus der Zwischenablage"), TabSheetEnigma);
-    ActionEintippen->setObjectName(QStringLiteral("ActionEintippen"));
-    ActionEintippen->setShortcuts(QKeySequence::Paste);
-    ActionEintippen->setShortcutContext(Qt::WindowShortcut);
-    connect(ActionEintippen, &QAction::triggered, this, [this] { ActionEintippenExecute(); });
-    TabSheetEnigma->addAction(ActionEintippen);
+    // The clipboard's, on the rotor page: a window shortcut of a hidden page
+    // does not fire, so Ctrl+V types on the machine wherever the focus is in
+    // the window while the page shows (the toolbar and the tab bar too), and
+    // on the Rivest page it is the message field's own paste.
+    ActionEintippen = MakeCommand(enigma, QStringLiteral("ActionEintippen"), tr("Eintippen aus der Zwischenablage"),
+                                  {}, Qt::WindowShortcut, [this] { ActionEintippenExecute(); }, QKeySequence::Paste);
     // A right click on the page, its keys, tables or lamp field (or the
-    // menu key while one of them has the focus) offers it too. The menu is
-    // made here rather than from the page's actions: the page owns its
-    // other commands as well (so that their keys work only while it shows),
-    // and those have buttons of their own.
-    TabSheetEnigma->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(TabSheetEnigma, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
-        QMenu menu(TabSheetEnigma);
-        menu.addAction(ActionEintippen);
-        menu.exec(TabSheetEnigma->mapToGlobal(pos));
-    });
-
+    // menu key while one of them has the focus) offers it too: it alone,
+    // not the page's other commands, which have their buttons.
+    enigma->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(enigma, &QWidget::customContextMenuRequested, this,
+            [this, enigma](const QPoint& at) { QMenu::exec(QList<QAction*>{ActionEintippen}, enigma->mapToGlobal(at), nullptr, enigma); });
+    // Copying a coded text in groups of five, in its field's context menu.
     const auto groupsOfFive = [this](tk::TTextField* field) {
-        auto* action = new QAction(tr("In Fünfergruppen kopieren"), field);
-        action->setObjectName(QStringLiteral("ActionFuenfergruppen"));
-        connect(action, &QAction::triggered, this, [this, field] { ActionFuenfergruppenExecute(field); });
-        field->addAction(action);
+        QAction* action = MakeCommand(field, QStringLiteral("ActionFuenfergruppen"), tr("In Fünfergruppen kopieren"),
+                                      {}, Qt::WidgetShortcut, [this, field] { ActionFuenfergruppenExecute(field); });
         field->OnContextPopup = [action, field] { action->setEnabled(!field->text().isEmpty()); };
         return action;
     };
@@ -468,6 +425,23 @@ void TFormMain::CreateClipboardActions()
     ActionFuenfergruppenLampenKopie = groupsOfFive(EditLampenKopie);
     for (tk::TTextField* field : {EditTastatur, EditLampen, EditLampenKopie})
         field->addAction(ActionEintippen);
+
+    // Each speed button shows its command and triggers it.
+    const std::pair<tk::TSpeedButton*, QAction*> buttons[] = {
+        {SpeedButtonInfo, ActionInfo},
+        {SpeedButtonHelp, ActionHelp},
+        {SpeedButtonBeenden, ActionBeenden},
+        {SpeedButtonNeu, ActionNeu},
+        {SpeedButtonAusgangsKonstellation, ActionAusgangsKonstellation},
+        {SpeedButtonSchrittweise, ActionSchrittweise},
+        {SpeedButtonWeiter, ActionWeiter},
+        {SpeedButtonSchluessel, ActionSchluessel},
+        {SpeedButtonCodieren, ActionCodieren},
+        {SpeedButtonDecodieren, ActionDecodieren},
+        {SpeedButtonAlleBloecke, ActionAlleBloecke},
+    };
+    for (const auto& [button, action] : buttons)
+        button->SetAction(action);
 }
 
 void TFormMain::TurnPage(int step)

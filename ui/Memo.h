@@ -3,7 +3,7 @@
 // A read-only memo whose lines stand a fixed number of designed pixels
 // apart, at every zoom.
 
-#include "Zoom.h"
+#include "Scale.h"
 
 #include <QTextEdit>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Language.h"
+
 #include <QApplication>
 #include <QStringList>
 
@@ -34,22 +36,6 @@ QString VersionText();
 // Prints the help with Qt's own options, which only the windowing
 // application knows, and ends the program.
 [[noreturn]] void ShowHelpWithQtOptions();
-
-// The program's title, in the language it speaks.
-QString ProgramTitle();
-
-// The languages the program speaks: German, its own, and English.
-enum class Language { German, English };
-// The first of the desktop's user-interface languages (most wanted first,
-// as QLocale::uiLanguages() gives them; LANGUAGE=en or LANGUAGE=de sets
-// them for one start) that the program speaks; German when none is.
-Language ChooseLanguage(const QStringList& uiLanguages);
-// Installs the texts of a language: in English the program's translation
-// and Qt's own English; in German the program's own texts and Qt's German
-// ones ("Abbrechen"). Windows made before keep their texts: tests make them
-// anew after switching.
-void UseLanguage(Language language);
-Language CurrentLanguage();
 
 // The names, the version and the texts of the desktop's language, which
 // every application object of the program needs (also the small one that

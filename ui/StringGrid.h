@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <QTableView>
 
-#include "Zoom.h"
+#include "Scale.h"
 
 namespace tk {
 

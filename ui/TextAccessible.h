@@ -1,8 +1,9 @@
 #pragma once
 
-// What screen readers are told about the program's text fields: the rotor
-// page's message fields (TTextField) and the single-line edit fields
-// (MakeEdit in Controls.h).
+// What screen readers are told about the program's text fields: the part
+// that the rotor page's message fields (TTextField, whose own interface is
+// in TextField.cpp) and the single-line edit fields (MakeEdit in
+// Controls.h) share, and the edit fields' interface.
 //
 // Both answer as Qt answers for a line edit, with two differences. The word
 // at an offset runs from the start of its word to the start of the next
@@ -30,8 +31,6 @@
 class QLineEdit;
 
 namespace tk {
-
-class TTextField;
 
 // Qt's own answers to the text before, at and after an offset by
 // character, word, sentence, line and paragraph, the caret (-2) put in for
@@ -71,10 +70,6 @@ QAccessibleInterface* NewTextEditAccessible(QWidget* edit);
 // once, as the field comes into view with the focus. Call before the first
 // window is made; calling again does nothing.
 void InstallTextAccessibility();
-
-// A rotor page's message field: a read-only text with the whole text as its
-// value.
-QAccessibleInterface* NewTextFieldAccessible(TTextField* field);
 
 // A line edit as Qt presents one: editable text, read-only or not, its text
 // as its value, the text interface and, while it may be edited, the

@@ -66,10 +66,108 @@ int PreviousWordStart(const QString& text, int position)
     return position;
 }
 
+// What a screen reader is told of a message field: a read-only text with
+// the whole text as its value, read through the field's own public reading
+// functions.
+class TextFieldAccessible : public QAccessibleWidget, public SafeTextInterface {
+public:
+    explicit TextFieldAccessible(TTextField* field) : QAccessibleWidget(field, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return field()->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        s.editable = false;
+        s.selectableText = true;
+        return s;
+    }
+
+    // Text interface.
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex == 0 && field()->hasSelectedText()) {
+            *startOffset = field()->selectionStart();
+            *endOffset = field()->selectionEnd();
+        }
+    }
+    int selectionCount() const override { return field()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override { field()->setSelection(startOffset, endOffset); }
+    void removeSelection(int selectionIndex) override
+    {
+        if (selectionIndex == 0)
+            field()->deselect();
+    }
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override
+    {
+        if (selectionIndex == 0)
+            field()->setSelection(startOffset, endOffset);
+    }
+    int cursorPosition() const override { return field()->cursorPosition(); }
+    void setCursorPosition(int position) override { field()->setCursorPosition(position); }
+    QString text(int startOffset, int endOffset) const override
+    {
+        const int n = characterCount();
+        startOffset = std::clamp(startOffset, 0, n);
+        endOffset = endOffset < 0 ? n : std::clamp(endOffset, startOffset, n);
+        return field()->text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(field()->text().size()); }
+    QRect characterRect(int offset) const override
+    {
+        const QRect r = field()->characterRect(offset);
+        if (r.isEmpty())
+            return {};
+        return QRect(field()->mapToGlobal(r.topLeft()), r.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        const QPoint local = field()->mapFromGlobal(point);
+        if (!field()->rect().contains(local) || characterCount() == 0)
+            return -1;
+        // The character under the point, not the caret place nearest to it.
+        int p = field()->positionAt(local.x());
+        if (p > 0 && !field()->characterRect(p).contains(QPoint(local.x(), field()->characterRect(p).center().y())))
+            --p;
+        return std::min(p, characterCount() - 1);
+    }
+    void scrollToSubstring(int startIndex, int endIndex) override
+    {
+        // The field scrolls only to keep its caret in sight.
+        field()->setCursorPosition(endIndex);
+        field()->setCursorPosition(startIndex);
+    }
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        // One run without attributes: the field has one font and one colour.
+        Q_UNUSED(offset);
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+private:
+    TTextField* field() const { return static_cast<TTextField*>(widget()); }
+};
+
 QAccessibleInterface* TextFieldAccessibleFactory(const QString&, QObject* object)
 {
     if (auto* field = dynamic_cast<TTextField*>(object))
-        return NewTextFieldAccessible(field);
+        return new TextFieldAccessible(field);
     return nullptr;
 }
 

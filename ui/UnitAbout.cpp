@@ -1,7 +1,6 @@
 #include "UnitAbout.h"
 
-#include "Program.h"
-
+#include "Language.h"
 #include "ProgramInfo.h"
 
 #include <QPixmap>
@@ -43,7 +42,7 @@ QString Caption(const QPushButton* button)
 
 } // namespace
 
-TAboutBox::TAboutBox() : tk::TForm(Position::ScreenCenter)
+TAboutBox::TAboutBox(const QString& website, const QString& mail) : tk::TForm(Position::ScreenCenter)
 {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(tr("Info"));
@@ -90,9 +89,9 @@ TAboutBox::TAboutBox() : tk::TForm(Position::ScreenCenter)
         line->setBuddy(this);
 
     ButtonWebseite = LinkButton(Panel1, QStringLiteral("ButtonWebseite"), QRect(40, 136, 97, 25),
-                                QString::fromUtf8(program_info::kWebsite));
+                                website);
     ButtonMail = LinkButton(Panel1, QStringLiteral("ButtonMail"), QRect(184, 136, 153, 25),
-                            QString::fromUtf8(program_info::kMail));
+                            mail);
     connect(ButtonWebseite, &QPushButton::clicked, this, [this] { ButtonWebseiteClick(); });
     connect(ButtonMail, &QPushButton::clicked, this, [this] { ButtonMailClick(); });
 
@@ -125,7 +124,7 @@ TAboutBox::TAboutBox() : tk::TForm(Position::ScreenCenter)
 
 void TAboutBox::BitBtnSchliessenClick()
 {
-    AboutBox->close();
+    close();
 }
 
 void TAboutBox::ButtonWebseiteClick()

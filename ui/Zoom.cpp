@@ -1,22 +1,20 @@
 #include "Zoom.h"
 
 #include "Appearance.h"
-#include "Form.h"
+#include "Commands.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QWheelEvent>
+#include <QWidget>
 
 #include <algorithm>
-#include <cmath>
+#include <vector>
 
 namespace tk {
 
 namespace {
-
-int g_percent = 100;
 
 // The style's own measures (scroll bars, the tab bar, check marks, icon
 // sizes, dialog margins) grow with the zoom; frame lines stay as thin as
@@ -54,140 +52,72 @@ public:
     }
 };
 
-// Ctrl+Plus, Ctrl+Minus, Ctrl+0 and Ctrl with the wheel, wherever the focus
-// or the mouse is: seen here before any control, so that a read-only text's
-// own font zoom and the tab bar's wheel never take them.
-class ZoomKeys : public QObject {
+// Ctrl with the mouse wheel, wherever the mouse is. No action can take
+// it, since a wheel is not a key: an event filter on the application sees
+// it before any control, so that a read-only text's own font zoom and the
+// tab bar's page turning never take it.
+class ZoomWheel : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        switch (event->type()) {
-        case QEvent::ShortcutOverride:
-        case QEvent::KeyPress: {
-            auto* key = static_cast<QKeyEvent*>(event);
-            const int step = KeyStep(*key);
-            if (step == kNoStep)
-                break;
-            // The override is only accepted, so that no shortcut takes the
-            // key; the press itself zooms.
-            if (event->type() == QEvent::ShortcutOverride) {
-                event->accept();
+        if (event->type() == QEvent::Wheel) {
+            auto* wheel = static_cast<QWheelEvent*>(event);
+            if (wheel->modifiers() & Qt::ControlModifier) {
+                // A wheel sends 120 per notch, a touchpad small amounts that
+                // add up to it.
+                wheelRest_ += wheel->angleDelta().y();
+                while (wheelRest_ >= 120) {
+                    wheelRest_ -= 120;
+                    ZoomIn();
+                }
+                while (wheelRest_ <= -120) {
+                    wheelRest_ += 120;
+                    ZoomOut();
+                }
                 return true;
             }
-            Apply(step);
-            return true;
-        }
-        case QEvent::Wheel: {
-            auto* wheel = static_cast<QWheelEvent*>(event);
-            if (!(wheel->modifiers() & Qt::ControlModifier))
-                break;
-            // A wheel sends 120 per notch, a touchpad small amounts that
-            // add up to it.
-            wheelRest_ += wheel->angleDelta().y();
-            while (wheelRest_ >= 120) {
-                wheelRest_ -= 120;
-                ZoomIn();
-            }
-            while (wheelRest_ <= -120) {
-                wheelRest_ += 120;
-                ZoomOut();
-            }
-            return true;
-        }
-        default:
-            break;
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    static constexpr int kNoStep = 2;
-
-    // +1 for larger, -1 for smaller, 0 for 100 %.
-    static int KeyStep(const QKeyEvent& key)
-    {
-        const Qt::KeyboardModifiers mods = key.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
-        if (mods != Qt::ControlModifier)
-            return kNoStep;
-        switch (key.key()) {
-        case Qt::Key_Plus:
-        case Qt::Key_Equal:
-            return +1;
-        case Qt::Key_Minus:
-            return -1;
-        case Qt::Key_0:
-            return 0;
-        default:
-            return kNoStep;
-        }
-    }
-
-    static void Apply(int step)
-    {
-        if (step > 0)
-            ZoomIn();
-        else if (step < 0)
-            ZoomOut();
-        else
-            SetZoom(100);
-    }
-
     int wheelRest_ = 0;
 };
 
+std::vector<ZoomFollower*>& Followers()
+{
+    static std::vector<ZoomFollower*> followers;
+    return followers;
+}
+
 } // namespace
 
-int ZoomPercent()
+void FollowZoom(ZoomFollower* follower)
 {
-    return g_percent;
+    Followers().push_back(follower);
 }
 
-double ZoomFactor()
+void StopFollowingZoom(ZoomFollower* follower)
 {
-    return g_percent / 100.0;
-}
-
-int Scaled(int designed)
-{
-    return int(std::lround(designed * ZoomFactor()));
-}
-
-double ScaledF(double designed)
-{
-    return designed * ZoomFactor();
-}
-
-QSize Scaled(QSize designed)
-{
-    return {Scaled(designed.width()), Scaled(designed.height())};
-}
-
-QRect Scaled(const QRect& designed)
-{
-    const int left = Scaled(designed.left());
-    const int top = Scaled(designed.top());
-    return QRect(left, top, Scaled(designed.left() + designed.width()) - left,
-                 Scaled(designed.top() + designed.height()) - top);
-}
-
-int ScaledFontPixels(int designed)
-{
-    return std::max(designed, int(std::floor(designed * ZoomFactor() + 1e-9)));
+    auto& followers = Followers();
+    followers.erase(std::remove(followers.begin(), followers.end(), follower), followers.end());
 }
 
 void SetZoom(int percent)
 {
     percent = std::clamp(percent, kZoomMin, kZoomMax);
-    if (percent == g_percent)
+    if (percent == ZoomPercent())
         return;
     // Every form notes the designed places of the controls it has not seen
-    // yet while they are still where the code put them.
-    for (TForm* form : TForm::Forms())
-        form->RecordDesign();
-    g_percent = percent;
+    // yet while they are still where the code put them. (A copy: a
+    // follower may come or go meanwhile.)
+    const std::vector<ZoomFollower*> followers = Followers();
+    for (ZoomFollower* follower : followers)
+        follower->RecordDesign();
+    SetScalePercent(percent);
     // Dialogs and message boxes take the program's font as they open; the
     // style's measures are read again by every control.
     QApplication::setFont(PixelFont(ScaledFontPixels(kDesignedFontPixels)));
@@ -196,14 +126,14 @@ void SetZoom(int percent)
         QEvent styleChanged(QEvent::StyleChange);
         QCoreApplication::sendEvent(w, &styleChanged);
     }
-    for (TForm* form : TForm::Forms())
-        form->ApplyZoom();
+    for (ZoomFollower* follower : Followers())
+        follower->ApplyZoom();
 }
 
 void ZoomIn()
 {
     for (int step : kZoomSteps)
-        if (step > g_percent) {
+        if (step > ZoomPercent()) {
             SetZoom(step);
             return;
         }
@@ -212,10 +142,36 @@ void ZoomIn()
 void ZoomOut()
 {
     for (auto it = kZoomSteps.rbegin(); it != kZoomSteps.rend(); ++it)
-        if (*it < g_percent) {
+        if (*it < ZoomPercent()) {
             SetZoom(*it);
             return;
         }
+}
+
+QList<QAction*> ZoomActions()
+{
+    // Made once, the first time a window asks; they live as long as the
+    // application. Their keys work in every window of the program, also
+    // over a read-only text that would zoom its own font with them (Qt's
+    // text views do so only with keys that no shortcut took).
+    static const QList<QAction*> actions = [] {
+        QObject* app = QCoreApplication::instance();
+        return QList<QAction*>{
+            MakeCommand(app, QStringLiteral("ActionZoomIn"), QCoreApplication::translate("tk", "Vergrößern"),
+                        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
+                         QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus)),
+                         // Plus is Shift and = on US keyboards.
+                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus)},
+                        Qt::ApplicationShortcut, [] { ZoomIn(); }, QKeySequence::ZoomIn),
+            MakeCommand(app, QStringLiteral("ActionZoomOut"), QCoreApplication::translate("tk", "Verkleinern"),
+                        {QKeySequence(Qt::CTRL | Qt::Key_Minus),
+                         QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Minus))},
+                        Qt::ApplicationShortcut, [] { ZoomOut(); }, QKeySequence::ZoomOut),
+            MakeCommand(app, QStringLiteral("ActionZoomReset"), QCoreApplication::translate("tk", "Normale Größe"),
+                        {QKeySequence(Qt::CTRL | Qt::Key_0)}, Qt::ApplicationShortcut, [] { SetZoom(100); }),
+        };
+    }();
+    return actions;
 }
 
 void InstallZoom(QApplication& app, const QString& chosenStyle)
@@ -226,7 +182,7 @@ void InstallZoom(QApplication& app, const QString& chosenStyle)
     if (!base)
         base = QStyleFactory::create(QStringLiteral("Fusion"));
     QApplication::setStyle(new ZoomStyle(base));
-    app.installEventFilter(new ZoomKeys(&app));
+    app.installEventFilter(new ZoomWheel(&app));
 }
 
 } // namespace tk

@@ -389,6 +389,14 @@
         <translation>Show all blocks</translation>
     </message>
     <message>
+        <source>Nächste Seite</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <source>Vorige Seite</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
         <source>Lampen %1</source>
         <translation>Lamps %1</translation>
     </message>
@@ -488,10 +496,6 @@
         <source>Vollbild</source>
         <translation>Full screen</translation>
     </message>
-    <message>
-        <source>Vollbild (%1)</source>
-        <translation>Full screen (%1)</translation>
-    </message>
 </context>
 <context>
     <name>THinweise</name>
@@ -529,6 +533,18 @@
     <message>
         <source>Meldung</source>
         <translation>Announcement</translation>
+    </message>
+    <message>
+        <source>Vergrößern</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Verkleinern</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Normale Größe</source>
+        <translation>Actual size</translation>
     </message>
 </context>
 </TS>
