@@ -70,8 +70,8 @@ const QStringList kRotorPage = {
     "EditLampen", "EditLampenKopie", "StringGridWalze1", "StringGridWalze2", "StringGridWalze3"};
 const QStringList kRivestPage = {
     "SpeedButtonInfo", "SpeedButtonHelp", "SpeedButtonBeenden", "PageControl", "SpeedButtonSchluessel",
-    "SpeedButtonCodieren", "SpeedButtonDecodieren", "SpeedButtonAlleBloecke", "EditP", "EditQ", "EditT", "EditS",
-    "EditM", "EditNachricht", "EditCodiert", "EditDecodiert", "Memo"};
+    "SpeedButtonCodieren", "SpeedButtonDecodieren", "SpeedButtonAlleBloecke", "SpeedButtonEigenerSchluessel", "EditP",
+    "EditQ", "EditT", "EditS", "EditM", "EditNachricht", "EditCodiert", "EditDecodiert", "Memo"};
 
 // What a person can see or hear after pressing a button, to compare a key
 // press with a click.
@@ -469,7 +469,7 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::newRow("start position") << "EditKonstellation";
         QTest::newRow("number field") << "EditM";
-        QTest::newRow("code") << "EditCodiert";
+        QTest::newRow("secret exponent") << "EditT";
         QTest::newRow("decoded text") << "EditDecodiert";
         QTest::newRow("typed message") << "EditTastatur";
         QTest::newRow("coded message") << "EditLampen";

@@ -343,6 +343,9 @@ private slots:
         std::fflush(stdout);
         rng_.seed(static_cast<unsigned>(seed));
         ScriptedDialogs dialogs;
+        // Alt+E among the computer keys opens "Schlüssel eingeben" on the
+        // Rivest page: cancelled, it changes nothing.
+        dialogs.InputFields = [](const QString&, const QString&, QStringList&, const tk::FieldCheck&) { return false; };
         dialogs_ = &dialogs;
         for (int n = 1; n <= actions; ++n) {
             QString what;

@@ -26,6 +26,7 @@ TAlleBloecke* AlleBloecke = nullptr;
 void BlockRecord::NewKey(const TRivest& engine)
 {
     KeyMade = true;
+    PublicOnly = !engine.CanDecode();
     P = engine.P;
     Q = engine.Q;
     M = engine.M;
@@ -50,6 +51,23 @@ void BlockRecord::Decoded(std::vector<DecodedGroup> groups)
     Groups = std::make_shared<const std::vector<DecodedGroup>>(std::move(groups));
     if (AlleBloecke)
         AlleBloecke->ShowRecord(*this);
+}
+
+void BlockRecord::Received(std::vector<DecodedGroup> groups)
+{
+    Blocks.reset();
+    Decoded(std::move(groups));
+}
+
+bool BlockRecord::FromLastEncoding(const std::string& codeString) const
+{
+    if (!Blocks)
+        return false;
+    std::string code;
+    code.reserve(codeString.size());
+    for (const EncodedBlock& block : *Blocks)
+        code += IntToStr(block.Code) + ' ';
+    return code == codeString;
 }
 
 int BlockRecord::Rows() const
@@ -486,11 +504,16 @@ void TAlleBloecke::ShowRecord(const BlockRecord& record)
         !selection->currentIndex().isValid() && record.Rows() > 0)
         selection->setCurrentIndex(TableBloecke->model()->index(0, 0), QItemSelectionModel::NoUpdate);
 
-    LabelSchluessel->setText(record.KeyMade ? tr("Schlüssel: p = %1, q = %2, m = %3, s = %4, t = %5")
-                                                  .arg(QString::number(record.P), QString::number(record.Q),
-                                                       QString::number(record.M), QString::number(record.S),
-                                                       QString::number(record.T))
-                                            : QString());
+    if (!record.KeyMade)
+        LabelSchluessel->setText(QString());
+    else if (record.PublicOnly)
+        LabelSchluessel->setText(tr("Öffentlicher Schlüssel: m = %1, s = %2")
+                                     .arg(QString::number(record.M), QString::number(record.S)));
+    else
+        LabelSchluessel->setText(tr("Schlüssel: p = %1, q = %2, m = %3, s = %4, t = %5")
+                                     .arg(QString::number(record.P), QString::number(record.Q),
+                                          QString::number(record.M), QString::number(record.S),
+                                          QString::number(record.T)));
     LabelSchluessel->adjustSize();
     // The key is read with the table, by its description.
     TableBloecke->setAccessibleDescription(LabelSchluessel->text());

@@ -39,14 +39,18 @@
 
 #include <QCoreApplication>
 
+#include <QAction>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStringList>
 #include <QTabWidget>
 #include <QTextEdit>
 
 #include <array>
 #include <cstdint>
+
+struct KeyFault;
 
 class TFormMain : public tk::TForm {
     // Its texts are translated in a context of its own: the class has no
@@ -86,6 +90,9 @@ public:
     tk::TSpeedButton* SpeedButtonCodieren;
     tk::TSpeedButton* SpeedButtonDecodieren;
     tk::TSpeedButton* SpeedButtonAlleBloecke;
+    tk::TSpeedButton* SpeedButtonEigenerSchluessel;
+    // Opens the dialog "Schlüssel eingeben" (the button, Alt+E).
+    QAction* ActionEigenerSchluessel;
 
     // Enigma page
     tk::TSpeedButton* SpeedButtonNeu;
@@ -138,6 +145,7 @@ public:
     void SpeedButtonCodierenClick();
     void SpeedButtonDecodierenClick();
     void SpeedButtonAlleBloeckeClick();
+    void SpeedButtonEigenerSchluesselClick();
     void SpeedButtonNeuClick();
     void SpeedButtonAusgangsKonstellationClick();
     void SpeedButtonTastaturClick(tk::TSpeedButton* Sender);
@@ -152,6 +160,12 @@ public:
     // The memo's explanations of the key, of the first block's encoding and
     // of its decoding.
     static QString KeyExplanation();
+    // What was entered in the dialog "Schlüssel eingeben" and what was
+    // computed from it, and why a block has as many characters as it has.
+    static QString EnteredKeyExplanation(const TRivest& engine, const QStringList& entered);
+    static QString BlockLengthExplanation(std::int32_t maxBlockLength, std::int32_t m);
+    // The message for the first fault of the numbers entered for a key.
+    static QString KeyFaultMessage(const KeyFault& fault);
     static QString EncodeExplanation(const QString& block, const QString& digits, const QString& code);
     static QString DecodeExplanation(const QString& code, const QString& number, const QString& text);
 
@@ -162,6 +176,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Makes the engine the page's key, as the key button and the dialog
+    // "Schlüssel eingeben" do: the five fields, the memo, the window of all
+    // blocks and the key told; entered holds the dialog's texts, empty for
+    // a drawn key.
+    void UseKey(TRivest* engine, const QStringList& entered);
     // The checks the encode and decode buttons share: a key must exist and
     // the field they read must not be empty. Tells the person otherwise.
     bool InputReady(const QString& fieldText, const QString& emptyMessage);

@@ -5,6 +5,7 @@
 
 #include "Program.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QShortcut>
 #include <QTabBar>
@@ -218,6 +219,14 @@ void TFormMain::CreateRivestPage()
                                             QStringLiteral(":/glyphs/decodieren.bmp"), tr("Nachricht decodieren"));
     SpeedButtonAlleBloecke = MakeSpeedButton(page, QStringLiteral("SpeedButtonAlleBloecke"), QRect(80, 2, 23, 22),
                                              QStringLiteral(":/glyphs/bloecke.bmp"), tr("Alle Blöcke anzeigen"));
+    SpeedButtonEigenerSchluessel =
+        MakeSpeedButton(page, QStringLiteral("SpeedButtonEigenerSchluessel"), QRect(104, 2, 23, 22),
+                        QStringLiteral(":/glyphs/eigenerschluessel.bmp"), tr("Schlüssel eingeben"));
+    // The command is one action: the button and Alt+E trigger the same.
+    ActionEigenerSchluessel = new QAction(tr("Schlüssel eingeben"), this);
+    ActionEigenerSchluessel->setObjectName(QStringLiteral("ActionEigenerSchluessel"));
+    connect(ActionEigenerSchluessel, &QAction::triggered, this, [this] { SpeedButtonEigenerSchluesselClick(); });
+    connect(SpeedButtonEigenerSchluessel, &QToolButton::clicked, ActionEigenerSchluessel, &QAction::trigger);
     connect(SpeedButtonSchluessel, &QToolButton::clicked, this, [this] { SpeedButtonSchluesselClick(); });
     connect(SpeedButtonCodieren, &QToolButton::clicked, this, [this] { SpeedButtonCodierenClick(); });
     connect(SpeedButtonDecodieren, &QToolButton::clicked, this, [this] { SpeedButtonDecodierenClick(); });
@@ -244,7 +253,9 @@ void TFormMain::CreateRivestPage()
     EditNachricht = Edit(page, QStringLiteral("EditNachricht"), QRect(16, 128, 180, 21), false, tr("Nachricht"));
     // The message field has no length limit (Qt's default is 32767).
     EditNachricht->setMaxLength(std::numeric_limits<int>::max());
-    EditCodiert = Edit(page, QStringLiteral("EditCodiert"), QRect(200, 128, 329, 21), true, tr("Codierte Nachricht"));
+    // Editable: a code received from someone else is typed or pasted here
+    // and decrypted with the page's key.
+    EditCodiert = Edit(page, QStringLiteral("EditCodiert"), QRect(200, 128, 329, 21), false, tr("Codierte Nachricht"));
     EditCodiert->setMaxLength(std::numeric_limits<int>::max());
     LabelDecodiert = Label(page, QStringLiteral("LabelDecodiert"), 200, 176, tr("Decodierte Nachricht"));
     EditDecodiert = Edit(page, QStringLiteral("EditDecodiert"), QRect(200, 192, 180, 21), true, tr("Decodierte Nachricht"));
@@ -281,7 +292,7 @@ void TFormMain::CreateKeys()
     order.insert(order.end(), KeyboardButtons.begin(), KeyboardButtons.end());
     order.insert(order.end(), {DrawGridLampen, EditLampen, EditLampenKopie, StringGridWalze1, StringGridWalze2,
                                StringGridWalze3, SpeedButtonSchluessel, SpeedButtonCodieren,
-                               SpeedButtonDecodieren, SpeedButtonAlleBloecke, EditP, EditQ, EditT, EditS, EditM,
+                               SpeedButtonDecodieren, SpeedButtonAlleBloecke, SpeedButtonEigenerSchluessel, EditP, EditQ, EditT, EditS, EditM,
                                EditNachricht, EditCodiert, EditDecodiert, Memo});
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
@@ -340,9 +351,16 @@ void TFormMain::CreateKeys()
         onPage.emplace_back(k.page, shortcut(key, Qt::WindowShortcut, [button] { button->click(); }));
         button->SetKeyHint(key);
     }
+    // Entering a key is an action of its own, shown in the button's tooltip.
+    const QKeySequence enterKey(Qt::ALT | Qt::Key_E);
+    ActionEigenerSchluessel->setShortcut(enterKey);
+    ActionEigenerSchluessel->setShortcutContext(Qt::WindowShortcut);
+    addAction(ActionEigenerSchluessel);
+    SpeedButtonEigenerSchluessel->SetKeyHint(enterKey);
     const auto enableForPage = [this, onPage] {
         for (const auto& [page, s] : onPage)
             s->setEnabled(PageControl->currentWidget() == page);
+        ActionEigenerSchluessel->setEnabled(PageControl->currentWidget() == TabSheetPgP);
     };
     connect(PageControl, &QTabWidget::currentChanged, this, enableForPage);
     enableForPage();
