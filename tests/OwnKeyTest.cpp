@@ -82,7 +82,11 @@ void WithKeyDialog(TFormMain* form, const std::function<void(QDialog*)>& inside)
             return;
         ran = true;
         driver.stop();
-        inside(dialog);
+        // Typed into once it is the active window, as a person sees it.
+        if (!WaitUntilActive(dialog))
+            QTest::qFail("the dialog did not become the active window", __FILE__, __LINE__);
+        else
+            inside(dialog);
         if (dialog->isVisible())
             dialog->reject();
     });

@@ -165,6 +165,10 @@ public:
         connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
         layout->addWidget(buttons);
         FitFields();
+        // The first field is the one to type in, whenever the window
+        // system activates the dialog.
+        if (!edits_.empty())
+            edits_.front()->setFocus(Qt::OtherFocusReason);
     }
 
     QStringList Values() const
