@@ -205,7 +205,7 @@ private slots:
                 QCOMPARE(dialog->windowTitle(), texts[0]);
                 QVERIFY(dialog->isModal());
                 QCOMPARE(Find<QLabel>(dialog, "LabelAnleitung")->text(), texts[2]);
-                QCOMPARE(dialog->accessibleDescription(), texts[2]);
+                QCOMPARE(Find<QLabel>(dialog, "LabelAnleitung")->accessibleName(), texts[2]);
                 QStringList buttons;
                 for (auto* b : dialog->findChildren<QPushButton*>())
                     buttons << b->text().remove('&');

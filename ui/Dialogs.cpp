@@ -134,13 +134,14 @@ public:
         setObjectName(QStringLiteral("DialogFelder"));
         setWindowTitle(caption);
         setAccessibleName(caption);
-        // A screen reader reads the dialog's description with its title.
-        setAccessibleDescription(prompt);
         auto* layout = new QVBoxLayout(this);
         auto* promptLabel = new QLabel(prompt, this);
         promptLabel->setObjectName(QStringLiteral("LabelAnleitung"));
         promptLabel->setTextFormat(Qt::PlainText);
         promptLabel->setWordWrap(true);
+        // A screen reader reads this line when the dialog opens, as the
+        // dialog's text beside its fields (a description of the dialog as
+        // well would make it say the line twice).
         promptLabel->setAccessibleName(prompt);
         layout->addWidget(promptLabel);
         auto* grid = new QGridLayout;

@@ -897,8 +897,8 @@ def all_blocks(listener, pages, x_window):
 
 
 def own_key(listener, pages, x_window):
-    """Alt+E opens the dialog "Schlüssel eingeben", described by the line that
-    says what to fill, with the focus in p; Tab goes through its fields by
+    """Alt+E opens the dialog "Schlüssel eingeben" with the line that says
+    what to fill and the focus in p; Tab goes through its fields by
     their names; the textbook numbers typed and Enter make the page's key,
     told once, and the page's fields read it."""
     rivest = Fields(pages["Rivest-Schema"])
@@ -917,9 +917,10 @@ def own_key(listener, pages, x_window):
     if not wait_for(shown, EVENT_TIMEOUT):
         raise Lost("Alt+E showed no dialog %r with the focus in %r" % (tr("Schlüssel eingeben"), tr("Primzahl p")))
     dialog = found["dialog"]
-    say("  focused    %r in the dialog %r, described as %r" % (listener.focus_now(), dialog.name, dialog.description))
-    check(dialog.description == tr(KEY_PROMPT), "the dialog is described as %r, expected %r"
-          % (dialog.description, tr(KEY_PROMPT)))
+    prompt = find(dialog, tr(KEY_PROMPT), (pyatspi.ROLE_LABEL,))
+    say("  focused    %r in the dialog %r, which reads %r" % (listener.focus_now(), dialog.name,
+                                                              prompt.name if prompt else None))
+    check(prompt is not None, "the dialog has no line %r" % tr(KEY_PROMPT))
     xdotool("type", "--delay", "20", "61")
     for name, value in (("Primzahl q", "53"), ("Geheimer Exponent t", ""), ("Öffentlicher Exponent s", "17"),
                         ("Modul m", "")):
