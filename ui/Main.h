@@ -25,8 +25,12 @@
 // the person's focus.
 //
 // The Rivest page: the key button replaces the Rivest engine with a new one
-// and shows its key; the encode and decode buttons hand the text fields to
-// the engine and explain the first block in the memo. What the engine hands
+// and shows its key; the dialog "Schlüssel eingeben" (EigenerSchluessel.cpp)
+// makes one from a class's own numbers, or from someone else's public key
+// alone, which encrypts but cannot decrypt. The encode and decode buttons
+// hand the text fields to the engine and explain the first block in the
+// memo; the code field takes a code received from someone else, which the
+// engine reads and checks before it is decoded. What the engine hands
 // out of every block is kept in Bloecke, which the window "Alle Blöcke"
 // (AlleBloecke) shows as a table once its button opens it.
 //
