@@ -230,6 +230,10 @@ private slots:
                 QCOMPARE(FocusName(dialog), QStringLiteral("EditEingabeQ"));
                 KeyIntoWindow(dialog, Qt::Key_M, Qt::AltModifier);
                 QCOMPARE(FocusName(dialog), QStringLiteral("EditEingabeM"));
+                // Alt+S is the field s here, not the main window's key pair.
+                KeyIntoWindow(dialog, Qt::Key_S, Qt::AltModifier);
+                QCOMPARE(FocusName(dialog), QStringLiteral("EditEingabeS"));
+                QCOMPARE(Snapshot(form.get()), before);
                 // Escape is Abbrechen.
                 KeyIntoWindow(dialog, Qt::Key_Escape);
                 QVERIFY(!dialog->isVisible());
