@@ -1,9 +1,9 @@
 #include "Main.h"
 
 #include "Hilfe.h"
+#include "RivestInput.h"
 #include "UnitAbout.h"
 #include "UnitEnigma.h"
-#include "RivestInput.h"
 #include "UnitRivest.h"
 #include "Windows1252.h"
 

@@ -292,8 +292,8 @@ void TFormMain::CreateKeys()
     order.insert(order.end(), KeyboardButtons.begin(), KeyboardButtons.end());
     order.insert(order.end(), {DrawGridLampen, EditLampen, EditLampenKopie, StringGridWalze1, StringGridWalze2,
                                StringGridWalze3, SpeedButtonSchluessel, SpeedButtonCodieren,
-                               SpeedButtonDecodieren, SpeedButtonAlleBloecke, SpeedButtonEigenerSchluessel, EditP, EditQ, EditT, EditS, EditM,
-                               EditNachricht, EditCodiert, EditDecodiert, Memo});
+                               SpeedButtonDecodieren, SpeedButtonAlleBloecke, SpeedButtonEigenerSchluessel, EditP,
+                               EditQ, EditT, EditS, EditM, EditNachricht, EditCodiert, EditDecodiert, Memo});
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 
