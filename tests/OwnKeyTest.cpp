@@ -18,7 +18,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTableView>
+#include <QTextEdit>
 
 #include <functional>
 #include <memory>
@@ -367,6 +369,42 @@ private slots:
             for (int row = 0; row < BlocksTable()->model()->rowCount(); ++row)
                 QCOMPARE(Cell(row, TAlleBloecke::ColC),
                          QString::number(ref::PowMod(Cell(row, TAlleBloecke::ColN).toULongLong(), s, m)));
+    }
+
+    // Each kind of entered key's explanation is seen whole, in both
+    // languages: it fits the memo, or the memo scrolls, and the end of it
+    // comes into view by keys. The longest: the textbook key's (a computed
+    // t and the one-character blocks), a public key alone's, and every
+    // number of ten digits with all five given.
+    void enteredKeyExplanationsAreSeenWhole_data()
+    {
+        QTest::addColumn<QStringList>("entered");
+        QTest::newRow("textbook") << kTextbook;
+        QTest::newRow("public key alone") << QStringList{"", "", "", "17", "3233"};
+        // 46337 * 46327 = 2146654199 < 2^31; 1999999999 * 675112447 = 1
+        // modulo 46336 * 46326 = 2146561536.
+        QTest::newRow("ten digits, all given") << QStringList{"46337", "46327", "1999999999", "675112447", "2146654199"};
+    }
+
+    void enteredKeyExplanationsAreSeenWhole()
+    {
+        QFETCH(QStringList, entered);
+        for (const Language language : {Language::German, Language::English}) {
+            UseLanguage(language);
+            auto form = RivestPage();
+            ScriptedDialogs dialogs;
+            QCOMPARE(EnterKey(form.get(), dialogs, entered), QStringList());
+            QTextEdit* memo = form->Memo;
+            QCoreApplication::processEvents();
+            const bool longer = memo->document()->size().height() > memo->viewport()->height();
+            QVERIFY2(!longer || memo->verticalScrollBar()->isVisible(), "the text runs out of the memo unseen");
+            for (int n = 0; n < 40 && FocusName(form.get()) != QStringLiteral("Memo"); ++n)
+                KeyIntoWindow(form.get(), Qt::Key_Tab);
+            QCOMPARE(FocusName(form.get()), QStringLiteral("Memo"));
+            KeyIntoWindow(form.get(), Qt::Key_End, Qt::ControlModifier);
+            const QRect caret = memo->cursorRect();
+            QVERIFY2(memo->viewport()->rect().contains(caret), "the end of the explanation is not in view");
+        }
     }
 
     // The textbook's one letter: "A", code 65, to 65^17 mod 3233 = 2790 and
