@@ -16,6 +16,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -44,6 +45,25 @@ QStringList Snapshot(TFormMain* form)
       << QString::number(reinterpret_cast<quintptr>(RivestEngine)) << QString::number(form->Bloecke.Rows())
       << QString::number(form->Announcer->SaidCount()) << form->Announcer->LastSaid();
     return s;
+}
+
+// Whether a window manager runs on the X screen (scripts/with-xvfb --wm).
+bool UnderWindowManager()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb") && !qEnvironmentVariableIsEmpty("XVFB_WM");
+}
+
+// Makes a window active as the person does by clicking into it: under a
+// window manager through the window system (the program's own request
+// would be refused as stealing the focus), else by asking Qt.
+bool Activate(QWidget* w)
+{
+    if (UnderWindowManager())
+        return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+                                                             QString::number(w->winId())}) == 0 &&
+               WaitUntilActive(w);
+    w->activateWindow();
+    return WaitUntilActive(w);
 }
 
 QString FocusName(QWidget* window)
@@ -94,16 +114,14 @@ void WithKeyDialog(TFormMain* form, const std::function<void(QDialog*)>& inside)
     });
     // Alt+E is the main window's key: it works while that window is the
     // active one, as after the last dialog closed or a click into it.
-    form->activateWindow();
-    QVERIFY(WaitUntilActive(form));
+    QVERIFY(Activate(form));
     driver.start(10);
     KeyIntoWindow(form, Qt::Key_E, Qt::AltModifier);
     driver.stop();
     QVERIFY2(ran, "Alt+E opened no dialog");
     // A window manager gives the main window back its activation when the
     // dialog closes; the offscreen platform leaves it to the program.
-    form->activateWindow();
-    QVERIFY(WaitUntilActive(form));
+    QVERIFY(Activate(form));
 }
 
 // Enters a key through the dialog and presses Enter; returns the messages
@@ -140,6 +158,15 @@ QString OneCharacterCodes(const QString& text, std::uint64_t s, std::uint64_t m)
     for (const QChar c : text)
         code += QString::number(ref::PowMod(c.unicode(), s, m)) + QLatin1Char(' ');
     return code;
+}
+
+// Opens the window of all blocks and waits until it is the active window,
+// as a window manager makes a window it shows, so that it cannot take the
+// activation back later from the main window.
+void OpenAllBlocks(TFormMain* form)
+{
+    Click(form, "SpeedButtonAlleBloecke");
+    QVERIFY(AlleBloecke && WaitUntilActive(AlleBloecke));
 }
 
 QTableView* BlocksTable()
@@ -312,7 +339,7 @@ private slots:
         Click(form.get(), "SpeedButtonSchluessel");
         form->EditNachricht->setText(QStringLiteral("Vorher"));
         Click(form.get(), "SpeedButtonCodieren");
-        Click(form.get(), "SpeedButtonAlleBloecke");
+        OpenAllBlocks(form.get());
         QVERIFY(BlocksTable()->model()->rowCount() > 0);
         const QString code = form->EditCodiert->text();
         const int said = form->Announcer->SaidCount();
@@ -609,7 +636,7 @@ private slots:
         auto form = RivestPage();
         ScriptedDialogs dialogs;
         Click(form.get(), "SpeedButtonSchluessel");
-        Click(form.get(), "SpeedButtonAlleBloecke");
+        OpenAllBlocks(form.get());
         QCOMPARE(EnterKey(form.get(), dialogs, {"", "", "", " 17", "3233 "}), QStringList());
         // p, q and t stay empty: they are the owner's.
         QCOMPARE(form->EditP->text(), QString());
@@ -776,7 +803,7 @@ private slots:
         auto form = RivestPage();
         ScriptedDialogs dialogs;
         QCOMPARE(EnterKey(form.get(), dialogs, kTextbook), QStringList());
-        Click(form.get(), "SpeedButtonAlleBloecke");
+        OpenAllBlocks(form.get());
         form->EditNachricht->setText(QStringLiteral("AB"));
         Click(form.get(), "SpeedButtonCodieren");
         // The page's own code without its last blank and with a comma is
