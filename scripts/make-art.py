@@ -247,6 +247,25 @@ GLYPHS = {
         "..KBBK..........",
         "...KK...........",
     ],
+    # A key with a pencil above it, writing: a key of one's own numbers.
+    "eigenerschluessel": [
+        "..............KF",
+        ".............KFF",
+        "............KSSK",
+        "...........KBBK.",
+        "..........KBBK..",
+        ".........KBBK...",
+        "........KBBK....",
+        ".......KWWK.....",
+        "..KKKK.KK.......",
+        ".KYYYYK.........",
+        "KYYKKYYKKKKKKKK.",
+        "KYK..KYYYYYYYYYK",
+        "KYK..KYYYYYYYYYK",
+        "KYYKKYYKKKYYKYYK",
+        ".KYYYYK..KYYKYYK",
+        "..KKKK...KKKKKK.",
+    ],
     # A small table: a blue row of column titles over three rows of white
     # cells, a grey line of text in the first cell of each.
     "bloecke": [

@@ -823,9 +823,12 @@ private slots:
             tenDigits = tenDigits || Cell(row, TAlleBloecke::ColC).size() == 10;
         QVERIFY(tenDigits);
         // Decoded with another key: up to five characters read back from a
-        // code, control pictures among them.
-        Click(FormMain, "SpeedButtonSchluessel");
+        // code, control pictures among them. The key from random state 605
+        // has an m above every code of the first (model.py), so that each
+        // group lies below m, as a received code must.
+        MakeKey(FormMain, 605);
         Click(FormMain, "SpeedButtonDecodieren");
+        QCOMPARE(dialogs.messagesSeen, QStringList());
         cut = everyFigureFits();
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
         int longest = 0;

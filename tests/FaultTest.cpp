@@ -1,9 +1,27 @@
 // Should a handler ever let an exception escape (the engines throw only on
 // input the windows never hand them), the program catches it where the
 // event enters, changes nothing more and names the message in an error box,
-// and goes on working. Planted here through the one field a test can fill
-// with what the program never writes there.
+// and goes on working. Planted here in the event that would press the
+// decode button: every field the page hands the engine is checked first, so
+// no input a person can give makes the engine throw.
 #include "UiTestSupport.h"
+
+#include <stdexcept>
+
+namespace {
+
+// Throws where the button would take its click.
+class ThrowOnRelease : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease)
+            throw std::invalid_argument("geplanter Fehler");
+        return false;
+    }
+};
+
+} // namespace
 
 class FaultTest : public QObject {
     Q_OBJECT
@@ -18,20 +36,22 @@ private slots:
         auto form = StartMainWindow();
         form->PageControl->setCurrentWidget(form->TabSheetPgP);
         Click(form.get(), "SpeedButtonSchluessel");
+        form->EditNachricht->setText(QStringLiteral("Hallo"));
+        Click(form.get(), "SpeedButtonCodieren");
         const QString memo = form->Memo->toPlainText();
-        // Not a code string the encoder could have made.
-        form->EditCodiert->setText(QStringLiteral("12 x7 99"));
-        Click(form.get(), "SpeedButtonDecodieren");
-        QCOMPARE(dialogs.messagesSeen,
-                 QStringList{"Fehler|Interner Fehler: code group \"x7\" is not a 32-bit decimal number"});
-        // The handler stopped where the engine threw: nothing after it ran.
+        {
+            ThrowOnRelease fault;
+            form->SpeedButtonDecodieren->installEventFilter(&fault);
+            Click(form.get(), "SpeedButtonDecodieren");
+            form->SpeedButtonDecodieren->removeEventFilter(&fault);
+        }
+        QCOMPARE(dialogs.messagesSeen, QStringList{"Fehler|Interner Fehler: geplanter Fehler"});
+        // The event stopped where it threw: the click never came.
         QCOMPARE(form->EditDecodiert->text(), QString());
         QCOMPARE(form->Memo->toPlainText(), memo);
 
-        // The program goes on: a real encoding and decoding still work.
+        // The program goes on: the button decodes again.
         dialogs.messagesSeen.clear();
-        form->EditNachricht->setText(QStringLiteral("Hallo"));
-        Click(form.get(), "SpeedButtonCodieren");
         Click(form.get(), "SpeedButtonDecodieren");
         QCOMPARE(form->EditDecodiert->text(), QStringLiteral("Hallo"));
         QVERIFY(dialogs.messagesSeen.isEmpty());

@@ -157,6 +157,7 @@ private slots:
             {"SpeedButtonCodieren", ":/glyphs/codieren.bmp"},
             {"SpeedButtonDecodieren", ":/glyphs/decodieren.bmp"},
             {"SpeedButtonAlleBloecke", ":/glyphs/bloecke.bmp"},
+            {"SpeedButtonEigenerSchluessel", ":/glyphs/eigenerschluessel.bmp"},
         };
         for (const auto& glyph : glyphs) {
             const auto* button = Find<QToolButton>(FormMain, glyph.button);

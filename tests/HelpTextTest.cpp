@@ -109,6 +109,11 @@ struct Language {
     const char* keysHeading;    // the last section's heading: the keys, as the README lists them
     // How the language names the keys the README names, in this order.
     std::vector<std::pair<std::string, std::string>> keyNames;
+    // The section on working in pairs, after the public-key section: its
+    // heading's first words, what it must say, and its stated facts.
+    const char* pairSection;
+    std::vector<Statement> pairStatements;
+    std::vector<StatedFact> pairFacts;
 };
 
 const char* const kWhyDistinctPrimes =
@@ -132,11 +137,18 @@ const char* const kSizeOfModulus = "the modulus size the BSI recommends (TR-0210
 const char* const kWhyStepByStep =
     "the help text says what the step-by-step mode is for: a letter's way shown one station at a time";
 const char* const kBlockCut = "how the program cuts a text into blocks and which codes have three digits";
+const char* const kWhyOnlySAndM = "the owner of a key gives the sender s and m, the public key, and nothing else";
+const char* const kWhyPublicKeyAlone =
+    "the sender enters s and m alone, and with them can encrypt but not decrypt";
+const char* const kWhyOnlyTheOwner = "the code goes back to the owner, the only one who knows t";
+const char* const kWhyShortBlocks =
+    "a small m gives blocks of one character, because every block number must be below m";
+const char* const kTwoCharacters = "the largest number two characters give, which a small m does not exceed";
 
 const Language kGerman{
     "German",
     HELP_TEXT_FILE_DE,
-    111,
+    129,
     "Hinweise zur Enigma:",
     "Hinweise zum Rivest",
     "Walzen auf die Ausgangskonstellation der letzten Nachricht zurücksetzen",
@@ -163,12 +175,23 @@ const Language kGerman{
     {{"arrow keys", "Pfeiltasten"}, {"A to Z", "A bis Z"}, {"Shift", "Umschalt"}, {"Ctrl", "Strg"},
      {"Space", "Leertaste"}, {"Enter", "Eingabe"}, {"Escape", "Esc"}, {"PageDown", "Bild ab"},
      {"PageUp", "Bild auf"}, {"Insert", "Einfg"}, {"Right", "Pfeil rechts"}},
+    "Zu zweit:",
+    {
+        {"gibt Alice nur s und m", kWhyOnlySAndM},
+        {"Alice gibt bei „Schlüssel eingeben“ nur s und m ein[^.]*\\. Damit kann sie codieren, aber nicht "
+         "decodieren", kWhyPublicKeyAlone},
+        {"schickt sie Bob\\. Bob [^.]* decodiert sie: Nur er kennt t", kWhyOnlyTheOwner},
+        {"jeder Block nur ein Zeichen lang: Die Zahl eines Blocks muss kleiner als m sein", kWhyShortBlocks},
+    },
+    {
+        {kTwoCharacters, "zwei Zeichen ergeben bis zu 255255"},
+    },
 };
 
 const Language kEnglish{
     "English",
     HELP_TEXT_FILE_EN,
-    106,
+    124,
     "Notes on the Enigma:",
     "Notes on the Rivest scheme",
     "Reset the rotors to the start position of the last message",
@@ -192,6 +215,17 @@ const Language kEnglish{
     },
     "Keys:",
     {{"arrow keys", "Arrow keys"}},
+    "Working in pairs:",
+    {
+        {"gives Alice only s and m", kWhyOnlySAndM},
+        {"Alice enters only s and m in “Enter a key”[^.]*\\. With it she can encrypt, but not decrypt",
+         kWhyPublicKeyAlone},
+        {"She sends Bob [^.]*\\. Bob [^.]* decrypts them: only he knows t", kWhyOnlyTheOwner},
+        {"every block is one character long: the number of a block must be below m", kWhyShortBlocks},
+    },
+    {
+        {kTwoCharacters, "two characters give up to 255255"},
+    },
 };
 
 const Language* const kLanguages[] = {&kGerman, &kEnglish};
@@ -376,18 +410,34 @@ std::regex phraseRegex(const std::string& phrase)
     return std::regex(pattern);
 }
 
-// The public-key section: from its heading to the end. A leading blank lets the
-// patterns below demand a non-word character in front of a symbol.
+// The public-key section: from its heading to the heading of the section on
+// working in pairs, or to the end. A leading blank lets the patterns below
+// demand a non-word character in front of a symbol.
 void keySection(const std::string& text, const Language& language, std::string& out)
 {
     std::size_t pos = text.find(std::string("\n") + language.keySection);
     if (pos == std::string::npos)
         pos = text.find("RSA");
     ASSERT_NE(pos, std::string::npos) << "no heading of the RSA section found";
-    // Up to the keys, which end the text.
-    const std::size_t keys = text.find(std::string("\n") + language.keysHeading + "\n", pos);
+    // Up to the section on working in pairs, or to the keys, which end the
+    // text.
+    std::size_t end = text.find(std::string("\n") + language.pairSection, pos);
+    if (end == std::string::npos)
+        end = text.find(std::string("\n") + language.keysHeading + "\n", pos);
     out = " ";
-    out.append(text, pos, keys == std::string::npos ? std::string::npos : keys - pos);
+    out.append(text, pos, end == std::string::npos ? std::string::npos : end - pos);
+}
+
+// The section on working in pairs: from its heading to the next empty line
+// after its text, with the same leading blank.
+void pairSection(const std::string& text, const Language& language, std::string& out)
+{
+    const std::size_t pos = text.find(std::string("\n") + language.pairSection);
+    ASSERT_NE(pos, std::string::npos) << "no section on working in pairs, headed \"" << language.pairSection << "\"";
+    const std::size_t body = text.find("\n\n", pos + 1);
+    const std::size_t end = body == std::string::npos ? body : text.find("\n\n", body + 2);
+    out = " ";
+    out.append(text, pos, end == std::string::npos ? std::string::npos : end - pos);
 }
 
 // --------------------------------------------------------------- read-backs
@@ -526,9 +576,11 @@ struct Parsed {
     std::string section;
     Keys keys;
     Greeting greeting;
+    std::string pairs; // the section on working in pairs
+    Keys pairKeys;
     // Empty when the step succeeded; a later step runs only when the
     // steps before it did.
-    std::string textFailures, keyFailures, greetingFailures;
+    std::string textFailures, keyFailures, greetingFailures, pairFailures;
 };
 
 Parsed parse(const Language& language)
@@ -545,6 +597,9 @@ Parsed parse(const Language& language)
     if (!p.keyFailures.empty())
         return p;
     p.greetingFailures = FailuresOf([&] { readGreeting(p.section, p.greeting); });
+    p.pairFailures = FailuresOf([&] { pairSection(p.text, language, p.pairs); });
+    if (p.pairFailures.empty())
+        p.pairFailures = FailuresOf([&] { readKeys(p.pairs, p.pairKeys); });
     return p;
 }
 
@@ -581,6 +636,13 @@ protected:
         ASSERT_TRUE(p.keyFailures.empty()) << "the " << language.name << " example's keys could not be read:\n"
                                            << p.keyFailures;
     }
+    static void NeedPairs(const Language& language)
+    {
+        ASSERT_NO_FATAL_FAILURE(NeedText(language));
+        const Parsed& p = Help(language);
+        ASSERT_TRUE(p.pairFailures.empty()) << "the " << language.name << " example for pairs could not be read:\n"
+                                            << p.pairFailures;
+    }
     static void NeedGreeting(const Language& language)
     {
         ASSERT_NO_FATAL_FAILURE(NeedKeys(language));
@@ -601,6 +663,7 @@ protected:
     static void NeedText() { HelpTexts::NeedText(Lang()); }
     static void NeedKeys() { HelpTexts::NeedKeys(Lang()); }
     static void NeedGreeting() { HelpTexts::NeedGreeting(Lang()); }
+    static void NeedPairs() { HelpTexts::NeedPairs(Lang()); }
 };
 
 TEST_P(HelpText, HasTheLayoutTheHelpWindowExpects)
@@ -849,6 +912,70 @@ TEST_P(HelpText, EveryNumberInTheRsaSectionIsAComputedValue)
         EXPECT_TRUE(known.count(number) == 1) << "the number " << number << " in the RSA section is wrong";
 }
 
+// Working in pairs: who gives whom which numbers, and the textbook key a
+// class checks with a calculator, every number of it recomputed here.
+TEST_P(HelpText, PairsSectionTellsTheExchange)
+{
+    ASSERT_NO_FATAL_FAILURE(NeedPairs());
+    const std::string section = collapseWhitespace(Help().pairs);
+    for (const Statement& st : Lang().pairStatements)
+        EXPECT_TRUE(std::regex_search(section, std::regex(st.pattern)))
+            << "the section on working in pairs must say \"" << st.pattern << "\": " << st.why;
+    for (const StatedFact& fact : Lang().pairFacts) {
+        const std::regex re = phraseRegex(fact.phrase);
+        const auto found = std::distance(std::sregex_iterator(section.begin(), section.end(), re), std::sregex_iterator());
+        EXPECT_EQ(found, 1) << "the section on working in pairs must state " << fact.what << " once, as \""
+                            << fact.phrase << "\"";
+    }
+}
+
+TEST_P(HelpText, PairsExampleIsTheTextbookKey)
+{
+    ASSERT_NO_FATAL_FAILURE(NeedPairs());
+    const std::string& section = Help().pairs;
+    const Keys& k = Help().pairKeys;
+    // The key of the textbooks, which a class may know already.
+    EXPECT_EQ(k.p, 61u);
+    EXPECT_EQ(k.q, 53u);
+    EXPECT_EQ(k.s, 17u);
+    EXPECT_TRUE(ref::IsPrime(k.p) && ref::IsPrime(k.q));
+    EXPECT_EQ(k.m, k.p * k.q);
+    EXPECT_EQ(k.phi, (k.p - 1) * (k.q - 1));
+    EXPECT_EQ(ref::Gcd(k.s, k.phi), 1u);
+    ASSERT_NE(k.phi, 0u);
+    EXPECT_EQ(k.s * k.t % k.phi, 1u) << "s*t must leave the remainder 1";
+    EXPECT_LT(k.t, k.phi);
+
+    // "A", code 65, and back.
+    const std::vector<Power> encryptions = powerStatements(section, 's');
+    const std::vector<Power> decryptions = powerStatements(section, 't');
+    ASSERT_EQ(encryptions.size(), 1u) << "expected one statement \"65^s mod m = <code>\"";
+    ASSERT_EQ(decryptions.size(), 1u) << "expected one statement \"<code>^t mod m = 65\"";
+    EXPECT_EQ(encryptions[0].base, static_cast<u64>('A'));
+    EXPECT_EQ(encryptions[0].result, ref::PowMod('A', k.s, k.m));
+    EXPECT_EQ(decryptions[0].base, encryptions[0].result);
+    EXPECT_EQ(decryptions[0].result, ref::PowMod(decryptions[0].base, k.t, k.m));
+    EXPECT_EQ(decryptions[0].result, static_cast<u64>('A'));
+
+    // A block of two characters can reach 255255, more than this m: the
+    // blocks have one character, as the text says.
+    EXPECT_GT(k.m, 255u);
+    EXPECT_LT(k.m, 255255u);
+
+    // Every number is one of these.
+    std::string numbers = section;
+    for (const StatedFact& fact : Lang().pairFacts)
+        numbers = std::regex_replace(numbers, phraseRegex(fact.phrase), " ");
+    const u64 st = k.s * k.t;
+    const std::set<std::string> known = {
+        "1", toString(k.p), toString(k.q), toString(k.m), toString(k.phi), toString(k.s), toString(k.t),
+        toString(st), toString(st / k.phi), toString('A'), toString(encryptions[0].result),
+    };
+    const std::regex number(R"(\d+)");
+    for (auto it = std::sregex_iterator(numbers.begin(), numbers.end(), number); it != std::sregex_iterator(); ++it)
+        EXPECT_EQ(known.count(it->str()), 1u) << "the number " << it->str() << " in the section on pairs is wrong";
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, HelpText, testing::ValuesIn(kLanguages),
                          [](const testing::TestParamInfo<const Language*>& info) { return info.param->name; });
 
@@ -881,6 +1008,12 @@ TEST_F(HelpTexts, EveryTranslationWorksTheGermanExample)
         EXPECT_EQ(b.phi, a.phi);
         EXPECT_EQ(b.t, a.t);
         EXPECT_EQ(b.s, a.s);
+
+        EXPECT_EQ(other.pairKeys.p, de.pairKeys.p);
+        EXPECT_EQ(other.pairKeys.q, de.pairKeys.q);
+        EXPECT_EQ(other.pairKeys.m, de.pairKeys.m);
+        EXPECT_EQ(other.pairKeys.t, de.pairKeys.t);
+        EXPECT_EQ(other.pairKeys.s, de.pairKeys.s);
 
         EXPECT_EQ(other.greeting.word, de.greeting.word);
         EXPECT_EQ(other.greeting.codes, de.greeting.codes);

@@ -74,8 +74,8 @@ const QStringList kRotorPage = {
     "SpeedButtonQ", "DrawGridLampen", "EditLampen", "EditLampenKopie", "StringGridWalze1", "StringGridWalze2", "StringGridWalze3"};
 const QStringList kRivestPage = {
     "SpeedButtonInfo", "SpeedButtonHelp", "SpeedButtonBeenden", "PageControl", "SpeedButtonSchluessel",
-    "SpeedButtonCodieren", "SpeedButtonDecodieren", "SpeedButtonAlleBloecke", "EditP", "EditQ", "EditT", "EditS",
-    "EditM", "EditNachricht", "EditCodiert", "EditDecodiert", "Memo"};
+    "SpeedButtonCodieren", "SpeedButtonDecodieren", "SpeedButtonAlleBloecke", "SpeedButtonEigenerSchluessel", "EditP",
+    "EditQ", "EditT", "EditS", "EditM", "EditNachricht", "EditCodiert", "EditDecodiert", "Memo"};
 
 // What a person can see or hear after pressing a button, to compare a key
 // press with a click.
@@ -467,6 +467,7 @@ private slots:
         row("rivest", "ActionCodieren", {"Alt+C"}, none, window, "SpeedButtonCodieren");
         row("rivest", "ActionDecodieren", {"Alt+D"}, none, window, "SpeedButtonDecodieren");
         row("rivest", "ActionAlleBloecke", {"Alt+B"}, none, window, "SpeedButtonAlleBloecke");
+        row("rivest", "ActionEigenerSchluessel", {"Alt+E"}, none, window, "SpeedButtonEigenerSchluessel");
         row("enigma", "ActionSchrittweise", {"Alt+W"}, none, window, "SpeedButtonSchrittweise");
         row("enigma", "ActionWeiter", {"Alt+Right"}, none, window, "SpeedButtonWeiter");
         row("enigma", "ActionEintippen", {}, QKeySequence::Paste, window, "");
@@ -660,7 +661,7 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::newRow("start position") << "EditKonstellation";
         QTest::newRow("number field") << "EditM";
-        QTest::newRow("code") << "EditCodiert";
+        QTest::newRow("secret exponent") << "EditT";
         QTest::newRow("decoded text") << "EditDecodiert";
         QTest::newRow("typed message") << "EditTastatur";
         QTest::newRow("coded message") << "EditLampen";

@@ -112,7 +112,7 @@ class LineEditAccessTest : public QObject {
     // One of the page's fields by the kind a row names.
     static QLineEdit* FieldOf(TFormMain* form, const QString& kind)
     {
-        QLineEdit* field = kind == QLatin1String("editable") ? form->EditNachricht : form->EditCodiert;
+        QLineEdit* field = kind == QLatin1String("editable") ? form->EditNachricht : form->EditDecodiert;
         if (kind == QLatin1String("password"))
             field->setEchoMode(QLineEdit::Password);
         return field;
@@ -422,7 +422,7 @@ private slots:
             QCOMPARE(field->cursorPosition(), reference->cursorPosition());
         }
 
-        for (QLineEdit* readOnly : {form->EditCodiert, form->EditP}) {
+        for (QLineEdit* readOnly : {form->EditDecodiert, form->EditP}) {
             readOnly->setText(QStringLiteral("2790"));
             QAccessibleInterface* iface = InterfaceOf(readOnly);
             QVERIFY(!iface->editableTextInterface());

@@ -125,6 +125,7 @@ class MonkeyTest : public QObject {
     THinweise* help_ = nullptr;
     TAboutBox* about_ = nullptr;
     std::mt19937 rng_;
+    int keysEntered_ = 0;
     ScriptedDialogs* dialogs_ = nullptr;
     QString failure_;
     int lettersTyped_ = 0; // letters of the computer keyboard that typed on the machine
@@ -201,7 +202,7 @@ class MonkeyTest : public QObject {
                 failure_ = "refusal does not match the text";
             if (refused && form_->EditCodiert->text() != before)
                 failure_ = "a refused encoding changed the code field";
-            if (!refused) {
+            if (!refused && RivestEngine->CanDecode()) {
                 form_->SpeedButtonDecodieren->click();
                 if (form_->EditDecodiert->text() != text)
                     failure_ = "the encoded text did not decode back: \"" + form_->EditDecodiert->text() + "\"";
@@ -343,6 +344,19 @@ private slots:
         std::fflush(stdout);
         rng_.seed(static_cast<unsigned>(seed));
         ScriptedDialogs dialogs;
+        // Alt+E among the computer keys opens "Schlüssel eingeben" on the
+        // Rivest page: answered with a key of the class's own numbers, a
+        // public key alone or a slip, which the dialog refuses and the
+        // student then cancels, changing nothing.
+        dialogs.InputFields = [this](const QString&, const QString&, QStringList& values, const tk::FieldCheck& check) {
+            static const QStringList entries[] = {
+                {"61", "53", "", "17", ""}, {"", "", "", "17", "3233"}, {"7", "37", "", "5", ""},
+                {"47", "5431", "", "7", ""}, {"6l", "53", "", "17", ""}, {"61", "61", "", "17", ""},
+            };
+            values = entries[Below(int(std::size(entries)))];
+            keysEntered_ += !check(values);
+            return !check(values);
+        };
         dialogs_ = &dialogs;
         for (int n = 1; n <= actions; ++n) {
             QString what;
@@ -353,9 +367,11 @@ private slots:
                 QFAIL(qPrintable(QStringLiteral("seed %1, action %2 (%3): %4").arg(seed).arg(n).arg(what, failure_)));
         }
         dialogs_ = nullptr;
-        // The run really typed on the computer keyboard.
-        if (actions >= 1000)
+        // The run really typed on the computer keyboard, and entered keys.
+        if (actions >= 1000) {
             QVERIFY(lettersTyped_ > 0);
+            QVERIFY(keysEntered_ > 0);
+        }
     }
 
     void memoryAfterManyKeys()

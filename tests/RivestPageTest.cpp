@@ -480,7 +480,7 @@ private slots:
             {"EditQ", "Geheime Primzahl q"}, {"EditT", "Geheimer Exponent t"},
             {"EditS", "Öffentlicher Schlüssel, Exponent s"}, {"EditM", "Öffentlicher Schlüssel, Modul m"}, {"Memo", "Erläuterung"},
             {"SpeedButtonSchluessel", "Schlüssel erzeugen"}, {"SpeedButtonCodieren", "Nachricht codieren"},
-            {"SpeedButtonDecodieren", "Nachricht decodieren"},
+            {"SpeedButtonDecodieren", "Nachricht decodieren"}, {"SpeedButtonEigenerSchluessel", "Schlüssel eingeben"},
         };
         for (const auto& row : rows)
             QTest::newRow(row[0]) << row[0] << row[1];

@@ -257,6 +257,10 @@ struct UnexpectedDialogs : tk::DialogResponder {
             QTest::qFail(qPrintable("an input dialog the test did not expect: " + caption), __FILE__, __LINE__);
             return false;
         };
+        InputFields = [](const QString& caption, const QString&, QStringList&, const tk::FieldCheck&) {
+            QTest::qFail(qPrintable("a dialog of fields the test did not expect: " + caption), __FILE__, __LINE__);
+            return false;
+        };
         MessageDlg = [](const QString& title, const QString& text) {
             QTest::qFail(qPrintable("a message box the test did not expect: " + title + "|" + text), __FILE__, __LINE__);
         };

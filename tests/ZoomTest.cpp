@@ -13,6 +13,7 @@
 #include <QCommonStyle>
 #include <QFontDatabase>
 #include <QInputDialog>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -802,19 +803,24 @@ private slots:
                 }
             } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 box->accept();
+            } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                dialog->reject();
             }
         });
         driver.start(10);
         Click(FormMain, "SpeedButtonNeu");
         FormMain->PageControl->setCurrentWidget(FormMain->TabSheetPgP);
         Click(FormMain, "SpeedButtonCodieren");
+        // The dialog of several fields, "Schlüssel eingeben".
+        Click(FormMain, "SpeedButtonEigenerSchluessel");
         // And one whose prompt is shorter than its title.
         const QString input = english ? QStringLiteral("Set the rotors") : QStringLiteral("Walzenkonstellation festlegen");
         QString value = QStringLiteral("ABC");
         tk::InputQuery(input, QStringLiteral("ABC"), value);
         driver.stop();
-        const QStringList expected = english ? QStringList{input, "Error", input, "Information", input}
-                                             : QStringList{input, "Fehler", input, "Informationen", input};
+        const QStringList expected =
+            english ? QStringList{input, "Error", input, "Information", "Enter a key", input}
+                    : QStringList{input, "Fehler", input, "Informationen", "Schlüssel eingeben", input};
         QCOMPARE(titles, expected);
         QVERIFY2(tooNarrow.isEmpty(), qPrintable(tooNarrow.join("; ")));
     }

@@ -1,6 +1,6 @@
 // Drives the real windows into a scene and photographs the X screen, for the
 // pictures in docs/ (run by scripts/screenshots on a virtual X screen).
-//   ScreenshotDriver enigma|long|groups|step-by-step|zoom-200|rivest|all-blocks|help|about|start-dialog OUTPUT.png
+//   ScreenshotDriver enigma|long|groups|step-by-step|zoom-200|rivest|all-blocks|own-key|exchange|help|about|start-dialog OUTPUT.png
 // The scene "tour" instead works both pages, shows and closes the help window
 // and the about box, and ends through the exit button (scripts/strace-check).
 #include "AlleBloecke.h"
@@ -12,6 +12,8 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDialog>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
@@ -20,6 +22,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -33,12 +36,53 @@ void Click(QWidget* root, const char* name)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
+// The window with the frame the window manager put round it, in the screen's
+// pixels.
+QRect FrameOf(QWidget* window)
+{
+    const qreal dpr = window->devicePixelRatioF();
+    const QRect r = window->geometry().marginsAdded(window->windowHandle()->frameMargins());
+    return QRect(qRound(r.x() * dpr), qRound(r.y() * dpr), qRound(r.width() * dpr), qRound(r.height() * dpr));
+}
+
+// Photographs that part of the X screen; returns import's exit code.
+int Photograph(const QRect& r, const QString& output)
+{
+    const QString crop = QStringLiteral("%1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+    return QProcess::execute(QStringLiteral("/usr/bin/import"),
+                             {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-crop"), crop,
+                              QStringLiteral("+repage"), output});
+}
+
+// Answers the dialog "Schlüssel eingeben" once it is open: fills its fields
+// (p, q, t, s, m) as typed, then runs `then` with the dialog.
+void WhenKeyDialogOpens(const QStringList& values, const std::function<void(QDialog*)>& then)
+{
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, [poll, values, then] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        const char* fields[] = {"EditEingabeP", "EditEingabeQ", "EditEingabeT", "EditEingabeS", "EditEingabeM"};
+        for (int i = 0; i < 5; ++i)
+            if (auto* edit = dialog->findChild<QLineEdit*>(QString::fromLatin1(fields[i])))
+                edit->setText(values.value(i));
+        // The caret after the last number typed, as a person leaves it.
+        if (auto* s = dialog->findChild<QLineEdit*>(QStringLiteral("EditEingabeS")))
+            s->setFocus();
+        then(dialog);
+    });
+    poll->start(50);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: ScreenshotDriver enigma|long|groups|step-by-step|zoom-200|rivest|all-blocks|help|about|start-dialog OUTPUT.png\n");
+        std::fprintf(stderr, "usage: ScreenshotDriver enigma|long|groups|step-by-step|zoom-200|rivest|all-blocks|own-key|exchange|help|about|start-dialog OUTPUT.png\n");
         return 2;
     }
     QApplication app(argc, argv);
@@ -124,6 +168,55 @@ int main(int argc, char* argv[])
         Click(FormMain, "SpeedButtonDecodieren");
         Click(FormMain, "SpeedButtonAlleBloecke");
         (void)QTest::qWaitForWindowExposed(AlleBloecke);
+    } else if (scene == QLatin1String("own-key")) {
+        // The dialog with the textbook key, p 61, q 53 and s 17, over the
+        // Rivest page, photographed while it waits for OK.
+        FormMain->PageControl->setCurrentWidget(FormMain->TabSheetPgP);
+        const QString output = QString::fromLocal8Bit(argv[2]);
+        int result = 1;
+        WhenKeyDialogOpens({QStringLiteral("61"), QStringLiteral("53"), QString(), QStringLiteral("17"), QString()},
+                           [&result, output](QDialog* dialog) {
+                               QTimer::singleShot(800, dialog, [&result, output, dialog] {
+                                   result = Photograph(FrameOf(FormMain).united(FrameOf(dialog)), output);
+                                   dialog->reject();
+                               });
+                           });
+        Click(FormMain, "SpeedButtonEigenerSchluessel");
+        return result;
+    } else if (scene == QLatin1String("exchange")) {
+        // Two steps of the exchange, side by side. Alice has entered Bob's
+        // public key alone (s 17, m 3233) and encrypted her message; then
+        // Bob, with his own key (p 61, q 53, s 17), decrypts the numbers he
+        // received, pasted as a chat shows them.
+        const QString output = QString::fromLocal8Bit(argv[2]);
+        FormMain->PageControl->setCurrentWidget(FormMain->TabSheetPgP);
+        WhenKeyDialogOpens({QString(), QString(), QString(), QStringLiteral("17"), QStringLiteral("3233")},
+                           [](QDialog* dialog) { QTimer::singleShot(100, dialog, [dialog] { dialog->accept(); }); });
+        Click(FormMain, "SpeedButtonEigenerSchluessel");
+        FormMain->EditNachricht->setText(QStringLiteral("Hallo Bob!"));
+        Click(FormMain, "SpeedButtonCodieren");
+        QTest::qWait(500);
+        const QString alice = output + QStringLiteral(".alice.png");
+        int result = Photograph(FrameOf(FormMain), alice);
+        const QString received = FormMain->EditCodiert->text().trimmed().replace(QLatin1Char(' '), QStringLiteral(", "));
+        WhenKeyDialogOpens({QStringLiteral("61"), QStringLiteral("53"), QString(), QStringLiteral("17"), QString()},
+                           [](QDialog* dialog) { QTimer::singleShot(100, dialog, [dialog] { dialog->accept(); }); });
+        Click(FormMain, "SpeedButtonEigenerSchluessel");
+        FormMain->EditNachricht->clear();
+        FormMain->EditCodiert->setText(received);
+        FormMain->EditCodiert->setCursorPosition(0);
+        Click(FormMain, "SpeedButtonDecodieren");
+        QTest::qWait(500);
+        const QString bob = output + QStringLiteral(".bob.png");
+        result = result || Photograph(FrameOf(FormMain), bob);
+        result = result || QProcess::execute(QStringLiteral("/usr/bin/convert"),
+                                             {alice, bob, QStringLiteral("-background"), QStringLiteral("white"),
+                                              QStringLiteral("-splice"), QStringLiteral("16x0"),
+                                              QStringLiteral("+append"), QStringLiteral("-chop"),
+                                              QStringLiteral("16x0"), output});
+        QFile::remove(alice);
+        QFile::remove(bob);
+        return result;
     } else if (scene == QLatin1String("help")) {
         Click(FormMain, "SpeedButtonHelp");
         (void)QTest::qWaitForWindowExposed(Hinweise);

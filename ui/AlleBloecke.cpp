@@ -380,11 +380,16 @@ void TAlleBloecke::ShowRecord()
         !selection->currentIndex().isValid() && record.Rows() > 0)
         selection->setCurrentIndex(TableBloecke->model()->index(0, 0), QItemSelectionModel::NoUpdate);
 
-    LabelSchluessel->setText(record.KeyMade ? tr("Schlüssel: p = %1, q = %2, m = %3, s = %4, t = %5")
-                                                  .arg(QString::number(record.P), QString::number(record.Q),
-                                                       QString::number(record.M), QString::number(record.S),
-                                                       QString::number(record.T))
-                                            : QString());
+    if (!record.KeyMade)
+        LabelSchluessel->setText(QString());
+    else if (record.PublicOnly)
+        LabelSchluessel->setText(tr("Öffentlicher Schlüssel: m = %1, s = %2")
+                                     .arg(QString::number(record.M), QString::number(record.S)));
+    else
+        LabelSchluessel->setText(tr("Schlüssel: p = %1, q = %2, m = %3, s = %4, t = %5")
+                                     .arg(QString::number(record.P), QString::number(record.Q),
+                                          QString::number(record.M), QString::number(record.S),
+                                          QString::number(record.T)));
     LabelSchluessel->adjustSize();
     // The key is read with the table, by its description, and with the
     // window as it comes to the front (a screen reader that goes on to the

@@ -16,6 +16,7 @@ void BlockRecord::NewKey(const TRivest& engine)
 {
     beginResetModel();
     KeyMade = true;
+    PublicOnly = !engine.CanDecode();
     P = engine.P;
     Q = engine.Q;
     M = engine.M;
@@ -49,6 +50,25 @@ void BlockRecord::Decoded(std::vector<DecodedGroup> groups)
     beginResetModel();
     Groups = std::make_shared<const std::vector<DecodedGroup>>(std::move(groups));
     endResetModel();
+}
+
+void BlockRecord::Received(std::vector<DecodedGroup> groups)
+{
+    beginResetModel();
+    Blocks.reset();
+    Groups = std::make_shared<const std::vector<DecodedGroup>>(std::move(groups));
+    endResetModel();
+}
+
+bool BlockRecord::FromLastEncoding(const std::string& codeString) const
+{
+    if (!Blocks)
+        return false;
+    std::string code;
+    code.reserve(codeString.size());
+    for (const EncodedBlock& block : *Blocks)
+        code += IntToStr(block.Code) + ' ';
+    return code == codeString;
 }
 
 int BlockRecord::Rows() const

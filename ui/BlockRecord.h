@@ -33,6 +33,8 @@ public:
 
     // A key made by the key button; the key made at start is never shown.
     bool KeyMade = false;
+    // Someone else's public key: only M and S are known.
+    bool PublicOnly = false;
     std::int32_t P = 0, Q = 0, M = 0, S = 0, T = 0;
     // The last encoding's blocks since the key was made; null when none.
     std::shared_ptr<const std::vector<EncodedBlock>> Blocks;
@@ -48,6 +50,12 @@ public:
     // selection in the table stay (or, after a new key, rows of the code,
     // the number and the characters back alone: a new table).
     void Decoded(std::vector<DecodedGroup> groups);
+    // A decoding of a code that is not the last encoding's: one row per
+    // group, the encoding's columns empty.
+    void Received(std::vector<DecodedGroup> groups);
+    // Whether a code string (each code followed by one blank) is the last
+    // encoding's code.
+    bool FromLastEncoding(const std::string& codeString) const;
 
     int Rows() const;
 

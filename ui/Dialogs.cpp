@@ -8,6 +8,11 @@
 #include <QCoreApplication>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QInputDialog>
@@ -121,6 +126,128 @@ bool InputQuery(const QString& caption, const QString& prompt, QString& value)
         return false;
     value = dialog.textValue();
     return true;
+}
+
+namespace {
+
+// The dialog of several fields. It takes the program's font, which is the
+// font of the zoom now, and follows a zoom step while it is open: no font
+// is set on it, so the application's font reaches it, and it fits itself
+// to its content again.
+class FieldsDialog : public QDialog {
+public:
+    FieldsDialog(QWidget* parent, const QString& caption, const QString& prompt, const std::vector<InputField>& fields,
+                 const FieldCheck& check)
+        : QDialog(parent), check_(check)
+    {
+        setObjectName(QStringLiteral("DialogFelder"));
+        setWindowTitle(caption);
+        setAccessibleName(caption);
+        auto* layout = new QVBoxLayout(this);
+        auto* promptLabel = new QLabel(prompt, this);
+        promptLabel->setObjectName(QStringLiteral("LabelAnleitung"));
+        promptLabel->setTextFormat(Qt::PlainText);
+        promptLabel->setWordWrap(true);
+        // A screen reader reads this line when the dialog opens, as the
+        // dialog's text beside its fields (a description of the dialog as
+        // well would make it say the line twice).
+        promptLabel->setAccessibleName(prompt);
+        layout->addWidget(promptLabel);
+        auto* grid = new QGridLayout;
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            const InputField& field = fields[i];
+            QLineEdit* edit = MakeEdit(this, QRect(), false);
+            edit->setObjectName(field.objectName);
+            edit->setAccessibleName(field.accessibleName);
+            auto* label = new QLabel(field.caption, this);
+            label->setObjectName(QStringLiteral("Label") + field.objectName);
+            // The caption's Alt key goes to its field.
+            label->setBuddy(edit);
+            label->setAccessibleName(field.accessibleName);
+            grid->addWidget(label, int(i), 0);
+            grid->addWidget(edit, int(i), 1);
+            edits_.push_back(edit);
+        }
+        layout->addLayout(grid);
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+        buttons->setObjectName(QStringLiteral("Knoepfe"));
+        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        layout->addWidget(buttons);
+        FitFields();
+        // The first field is the one to type in, whenever the window
+        // system activates the dialog.
+        if (!edits_.empty())
+            edits_.front()->setFocus(Qt::OtherFocusReason);
+    }
+
+    QStringList Values() const
+    {
+        QStringList values;
+        for (const QLineEdit* edit : edits_)
+            values << edit->text();
+        return values;
+    }
+
+    void accept() override
+    {
+        const std::optional<FieldRefusal> refusal = check_ ? check_(Values()) : std::nullopt;
+        if (!refusal) {
+            QDialog::accept();
+            return;
+        }
+        MessageDlg(refusal->message, TMsgDlgType::Error);
+        // Back in the field the message names, its text selected, ready to
+        // be typed over; everything else as it was entered.
+        if (refusal->field >= 0 && refusal->field < int(edits_.size())) {
+            QLineEdit* edit = edits_[std::size_t(refusal->field)];
+            edit->setFocus(Qt::OtherFocusReason);
+            edit->selectAll();
+        }
+    }
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        QDialog::changeEvent(event);
+        if (event->type() == QEvent::FontChange && isVisible())
+            QMetaObject::invokeMethod(this, [this] { Refit(); }, Qt::QueuedConnection);
+    }
+
+private:
+    // Each field as wide as the largest number it may hold, at the font now.
+    void FitFields()
+    {
+        const int digits = QFontMetrics(font()).horizontalAdvance(QStringLiteral("0000000000000"));
+        for (QLineEdit* edit : edits_)
+            edit->setMinimumWidth(digits);
+    }
+
+    // At a zoom step: the fields, the dialog's size and its place again.
+    void Refit()
+    {
+        FitFields();
+        CenterOnScreen(this);
+    }
+
+    FieldCheck check_;
+    std::vector<QLineEdit*> edits_;
+};
+
+} // namespace
+
+bool InputFields(const QString& caption, const QString& prompt, const std::vector<InputField>& fields,
+                 QStringList& values, const FieldCheck& check)
+{
+    if (g_responder && g_responder->InputFields)
+        return g_responder->InputFields(caption, prompt, values, check);
+    FieldsDialog dialog(QApplication::activeWindow(), caption, prompt, fields, check);
+    // The zoom's keys work in the dialog as in every window.
+    dialog.addActions(ZoomActions());
+    CenterOnScreen(&dialog);
+    const bool ok = dialog.exec() == QDialog::Accepted;
+    values = dialog.Values();
+    return ok;
 }
 
 void MessageDlg(const QString& text, TMsgDlgType type)

@@ -3,6 +3,7 @@
 #include "AlleBloecke.h"
 #include "ClipboardLetters.h"
 #include "Hilfe.h"
+#include "RivestInput.h"
 #include "UnitAbout.h"
 #include "UnitEnigma.h"
 #include "UnitRivest.h"
@@ -599,18 +600,7 @@ QString ForTheEar(const QString& text, bool isCode)
 
 void TFormMain::SpeedButtonSchluesselClick()
 {
-    delete RivestEngine;
-    RivestEngine = new TRivest;
-    EditP->setText(QString::number(RivestEngine->P));
-    EditQ->setText(QString::number(RivestEngine->Q));
-    EditT->setText(QString::number(RivestEngine->T));
-    EditM->setText(QString::number(RivestEngine->M));
-    EditS->setText(QString::number(RivestEngine->S));
-    KeyCreated = true;
-    Memo->SetLines(KeyExplanation());
-    Bloecke.NewKey(*RivestEngine);
-    Announcer->Say(tr("Schlüssel: p %1, q %2, t %3, s %4, m %5")
-                       .arg(EditP->text(), EditQ->text(), EditT->text(), EditS->text(), EditM->text()));
+    UseKey(new TRivest, {});
 }
 
 bool TFormMain::InputReady(const QString& fieldText, const QString& emptyMessage)
@@ -659,16 +649,50 @@ void TFormMain::SpeedButtonCodierenClick()
 
 void TFormMain::SpeedButtonDecodierenClick()
 {
-    const QString code = EditCodiert->text();
-    if (!InputReady(code, tr("Es wurde keine Nachricht codiert")))
+    // The key check comes first, also when the field is empty; a public key
+    // alone has no t to decrypt with.
+    if (!KeyCreated) {
+        Inform(tr("Es wurde noch kein Schlüssel erzeugt"));
         return;
-    // The code field only ever holds digits and blanks made by Encode.
-    DecodeResult r = RivestEngine->Decode(code.toStdString());
+    }
+    if (!RivestEngine->CanDecode()) {
+        Inform(tr("Decodieren kann nur, wer den geheimen Exponenten t kennt: zu diesem öffentlichen Schlüssel "
+                  "fehlt er."));
+        return;
+    }
+    // The field holds the page's own code or one received and typed or
+    // pasted: read leniently (any blanks, tabs, line breaks and commas
+    // between the numbers), checked strictly, the first bad number told.
+    const CodeReading code = ReadReceivedCode(EditCodiert->text().toStdString(), RivestEngine->M);
+    switch (code.Fault) {
+    case CodeFaultKind::None:
+        break;
+    case CodeFaultKind::Empty:
+        Inform(tr("Es wurde keine Nachricht codiert"));
+        return;
+    case CodeFaultKind::NotANumber:
+        tk::MessageDlg(tr("Die %1. Zahl der codierten Nachricht, ‚%2‘, ist keine ganze Zahl.")
+                           .arg(QString::number(code.Group), QString::fromStdString(code.Text)),
+                       tk::TMsgDlgType::Error);
+        return;
+    case CodeFaultKind::OutOfRange:
+        tk::MessageDlg(tr("Die %1. Zahl, %2, liegt nicht zwischen 1 und m − 1 = %3.")
+                           .arg(QString::number(code.Group), QString::fromStdString(code.Number),
+                                QString::number(code.Largest)),
+                       tk::TMsgDlgType::Error);
+        return;
+    }
+    DecodeResult r = RivestEngine->Decode(code.CodeString);
     EditDecodiert->setText(FromWindows1252(r.DecodedText));
     EditDecodiert->setCursorPosition(0);
     Memo->SetLines(DecodeExplanation(FromWindows1252(r.FirstCode), FromWindows1252(r.FirstNumber),
                                      FromWindows1252(r.FirstText)));
-    Bloecke.Decoded(std::move(r.Groups));
+    // A code that is not the page's last encryption has no blocks of its
+    // own: its rows show the groups alone.
+    if (Bloecke.FromLastEncoding(code.CodeString))
+        Bloecke.Decoded(std::move(r.Groups));
+    else
+        Bloecke.Received(std::move(r.Groups));
     Announcer->Say(tr("Decodierte Nachricht: %1").arg(ForTheEar(EditDecodiert->text(), false)));
 }
 

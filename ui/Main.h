@@ -40,8 +40,12 @@
 // once, so nothing of a letter is ever left half shown.
 //
 // The Rivest page: the key button replaces the Rivest engine with a new one
-// and shows its key; the encode and decode buttons hand the text fields to
-// the engine and explain the first block in the memo. What the engine hands
+// and shows its key; the dialog "Schlüssel eingeben" (EigenerSchluessel.cpp)
+// makes one from a class's own numbers, or from someone else's public key
+// alone, which encrypts but cannot decrypt. The encode and decode buttons
+// hand the text fields to the engine and explain the first block in the
+// memo; the code field takes a code received from someone else, which the
+// engine reads and checks before it is decoded. What the engine hands
 // out of every block is kept in Bloecke, the table model that the window
 // "Alle Blöcke" (AlleBloecke) shows once its button opens it.
 //
@@ -55,15 +59,19 @@
 #include <QAction>
 #include <QCoreApplication>
 
+#include <QAction>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStringList>
 #include <QTabWidget>
 #include <QTextEdit>
 
 #include <array>
 #include <cstdint>
 #include <string>
+
+struct KeyFault;
 
 class TFormMain : public tk::TForm {
     // Its texts are translated in a context of its own: the class has no
@@ -103,6 +111,9 @@ public:
     tk::TSpeedButton* SpeedButtonCodieren;
     tk::TSpeedButton* SpeedButtonDecodieren;
     tk::TSpeedButton* SpeedButtonAlleBloecke;
+    tk::TSpeedButton* SpeedButtonEigenerSchluessel;
+    // Opens the dialog "Schlüssel eingeben" (the button, Alt+E).
+    QAction* ActionEigenerSchluessel;
 
     // Enigma page
     tk::TSpeedButton* SpeedButtonNeu;
@@ -199,6 +210,7 @@ public:
     void SpeedButtonCodierenClick();
     void SpeedButtonDecodierenClick();
     void SpeedButtonAlleBloeckeClick();
+    void SpeedButtonEigenerSchluesselClick();
     void SpeedButtonNeuClick();
     void SpeedButtonAusgangsKonstellationClick();
     void SpeedButtonTastaturClick(tk::TSpeedButton* Sender);
@@ -230,6 +242,12 @@ public:
     // The memo's explanations of the key, of the first block's encoding and
     // of its decoding.
     static QString KeyExplanation();
+    // What was entered in the dialog "Schlüssel eingeben" and what was
+    // computed from it, and why a block has as many characters as it has.
+    static QString EnteredKeyExplanation(const TRivest& engine, const QStringList& entered);
+    static QString BlockLengthExplanation(std::int32_t maxBlockLength, std::int32_t m);
+    // The message for the first fault of the numbers entered for a key.
+    static QString KeyFaultMessage(const KeyFault& fault);
     static QString EncodeExplanation(const QString& block, const QString& digits, const QString& code);
     static QString DecodeExplanation(const QString& code, const QString& number, const QString& text);
 
@@ -248,6 +266,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Makes the engine the page's key, as the key button and the dialog
+    // "Schlüssel eingeben" do: the five fields, the memo, the window of all
+    // blocks and the key told; entered holds the dialog's texts, empty for
+    // a drawn key.
+    void UseKey(TRivest* engine, const QStringList& entered);
     // The checks the encode and decode buttons share: a key must exist and
     // the field they read must not be empty. Tells the person otherwise.
     bool InputReady(const QString& fieldText, const QString& emptyMessage);

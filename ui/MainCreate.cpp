@@ -5,6 +5,7 @@
 
 #include "Language.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QTabBar>
@@ -254,6 +255,9 @@ void TFormMain::CreateRivestPage()
                                             QStringLiteral(":/glyphs/decodieren.bmp"));
     SpeedButtonAlleBloecke = MakeSpeedButton(page, QStringLiteral("SpeedButtonAlleBloecke"), QRect(80, 2, 23, 22),
                                              QStringLiteral(":/glyphs/bloecke.bmp"));
+    SpeedButtonEigenerSchluessel =
+        MakeSpeedButton(page, QStringLiteral("SpeedButtonEigenerSchluessel"), QRect(104, 2, 23, 22),
+                        QStringLiteral(":/glyphs/eigenerschluessel.bmp"));
 
     LabelGeheim1 = Label(page, QStringLiteral("LabelGeheim1"), 16, 32, tr("Geheime Schlüssel"));
     LabelOffen1 = Label(page, QStringLiteral("LabelOffen1"), 312, 32, tr("Öffentliche Schlüssel"));
@@ -276,7 +280,9 @@ void TFormMain::CreateRivestPage()
     EditNachricht = Edit(page, QStringLiteral("EditNachricht"), QRect(16, 128, 180, 21), false, tr("Nachricht"));
     // The message field has no length limit (Qt's default is 32767).
     EditNachricht->setMaxLength(std::numeric_limits<int>::max());
-    EditCodiert = Edit(page, QStringLiteral("EditCodiert"), QRect(200, 128, 329, 21), true, tr("Codierte Nachricht"));
+    // Editable: a code received from someone else is typed or pasted here
+    // and decrypted with the page's key.
+    EditCodiert = Edit(page, QStringLiteral("EditCodiert"), QRect(200, 128, 329, 21), false, tr("Codierte Nachricht"));
     EditCodiert->setMaxLength(std::numeric_limits<int>::max());
     LabelDecodiert = Label(page, QStringLiteral("LabelDecodiert"), 200, 176, tr("Decodierte Nachricht"));
     EditDecodiert = Edit(page, QStringLiteral("EditDecodiert"), QRect(200, 192, 180, 21), true, tr("Decodierte Nachricht"));
@@ -313,8 +319,8 @@ void TFormMain::CreateKeys()
     order.insert(order.end(), KeyboardButtons.begin(), KeyboardButtons.end());
     order.insert(order.end(), {DrawGridLampen, EditLampen, EditLampenKopie, StringGridWalze1, StringGridWalze2,
                                StringGridWalze3, SpeedButtonSchluessel, SpeedButtonCodieren,
-                               SpeedButtonDecodieren, SpeedButtonAlleBloecke, EditP, EditQ, EditT, EditS, EditM,
-                               EditNachricht, EditCodiert, EditDecodiert, Memo});
+                               SpeedButtonDecodieren, SpeedButtonAlleBloecke, SpeedButtonEigenerSchluessel, EditP,
+                               EditQ, EditT, EditS, EditM, EditNachricht, EditCodiert, EditDecodiert, Memo});
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -383,6 +389,9 @@ void TFormMain::CreateCommands()
     ActionAlleBloecke = MakeCommand(rivest, QStringLiteral("ActionAlleBloecke"), tr("Alle Blöcke anzeigen"),
                                     {key(Qt::ALT | Qt::Key_B)}, Qt::WindowShortcut,
                                     [this] { SpeedButtonAlleBloeckeClick(); });
+    ActionEigenerSchluessel = MakeCommand(rivest, QStringLiteral("ActionEigenerSchluessel"), tr("Schlüssel eingeben"),
+                                          {key(Qt::ALT | Qt::Key_E)}, Qt::WindowShortcut,
+                                          [this] { SpeedButtonEigenerSchluesselClick(); });
 
     // The step-by-step mode, on the rotor page: a toggle, and the next
     // station while a letter is under way (UpdateStepControls enables it).
@@ -439,6 +448,7 @@ void TFormMain::CreateCommands()
         {SpeedButtonCodieren, ActionCodieren},
         {SpeedButtonDecodieren, ActionDecodieren},
         {SpeedButtonAlleBloecke, ActionAlleBloecke},
+        {SpeedButtonEigenerSchluessel, ActionEigenerSchluessel},
     };
     for (const auto& [button, action] : buttons)
         button->SetAction(action);

@@ -42,6 +42,8 @@ CODED = "PXSUM"
 NEW_MESSAGE_BUTTON = ("Walzen auf die Ausgangskonstellation der letzten Nachricht "
                       "zurücksetzen/ Neue Nachricht")
 TEXT_ROLES = (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)
+KEY_PROMPT = ("Geben Sie p, q und t oder s ein (m darf leer bleiben), oder für einen fremden öffentlichen "
+              "Schlüssel nur s und m.")
 
 # The program's texts as German source texts, each with what the English
 # translation must make of it. Written out here, not read from the
@@ -81,6 +83,12 @@ ENGLISH = {
     "Nachricht codieren": "Encrypt the message",
     "Nachricht decodieren": "Decrypt the message",
     "Alle Blöcke anzeigen": "Show all blocks",
+    "Schlüssel eingeben": "Enter a key",
+    "Primzahl p": "Prime p",
+    "Primzahl q": "Prime q",
+    "Öffentlicher Exponent s": "Public exponent s",
+    "Modul m": "Modulus m",
+    KEY_PROMPT: "Enter p, q and t or s (m may stay empty), or only s and m for someone else's public key.",
     "Geheime Primzahl p": "Secret prime p",
     "Geheime Primzahl q": "Secret prime q",
     "Geheimer Exponent t": "Secret exponent t",
@@ -220,6 +228,7 @@ PAGE_STOPS = {
         ("Nachricht codieren", BUTTON),
         ("Nachricht decodieren", BUTTON),
         ("Alle Blöcke anzeigen", BUTTON),
+        ("Schlüssel eingeben", BUTTON),
         ("Geheime Primzahl p", FIELD),
         ("Geheime Primzahl q", FIELD),
         ("Geheimer Exponent t", FIELD),
@@ -1254,11 +1263,53 @@ def find_button(pages, name):
     return find(window, tr(name), BUTTON)
 
 
+def own_key(listener, pages, x_window):
+    """Alt+E opens the dialog "Schlüssel eingeben" with the line that says
+    what to fill and the focus in p; Tab goes through its fields by
+    their names; the textbook numbers typed and Enter make the page's key,
+    told once, and the page's fields read it."""
+    rivest = Fields(pages["Rivest-Schema"])
+    app = pages["Rivest-Schema"].getApplication()
+    say()
+    say("Alt+E, the dialog %r:" % tr("Schlüssel eingeben"))
+    raw = len(listener.focused)
+    found = {}
+
+    def shown():
+        found["dialog"] = next((w for w in app if w is not None and w.name == tr("Schlüssel eingeben")
+                                and w.getState().contains(pyatspi.STATE_SHOWING)), None)
+        return found["dialog"] is not None and any(matches(f, ("Primzahl p", FIELD)) for f in listener.focused[raw:])
+
+    xdotool("key", "alt+e")
+    if not wait_for(shown, EVENT_TIMEOUT):
+        raise Lost("Alt+E showed no dialog %r with the focus in %r" % (tr("Schlüssel eingeben"), tr("Primzahl p")))
+    dialog = found["dialog"]
+    prompt = find(dialog, tr(KEY_PROMPT), (pyatspi.ROLE_LABEL,))
+    say("  focused    %r in the dialog %r, which reads %r" % (listener.focus_now(), dialog.name,
+                                                              prompt.name if prompt else None))
+    check(prompt is not None, "the dialog has no line %r" % tr(KEY_PROMPT))
+    xdotool("type", "--delay", "20", "61")
+    for name, value in (("Primzahl q", "53"), ("Geheimer Exponent t", ""), ("Öffentlicher Exponent s", "17"),
+                        ("Modul m", "")):
+        if not walk(listener, "Tab", [(name, FIELD)], "Tab to %r" % tr(name)):
+            raise Lost("Tab did not reach the dialog's field %r" % tr(name))
+        if value:
+            xdotool("type", "--delay", "20", value)
+    values = ("61", "53", "2753", "17", "3233")
+    announce(listener, [("key", "Return")], lambda: rivest("Geheimer Exponent t") == "2753",
+             tr("Schlüssel: p %1, q %2, t %3, s %4, m %5", *values), "Enter", keeps_focus=False)
+    read_back = [rivest(n) for n in ("Geheime Primzahl p", "Geheime Primzahl q", "Geheimer Exponent t",
+                                     "Öffentlicher Schlüssel, Exponent s", "Öffentlicher Schlüssel, Modul m")]
+    say("  read       p, q, t, s, m: %s" % ", ".join(read_back))
+    check(tuple(read_back) == values, "after the dialog the key fields read %r, expected %r" % (read_back, values))
+
+
 def by_keys_alone(listener, pages, x_window):
     rotor_tables(pages)
     for part in (lambda: focus_order(listener), lambda: spoken_results(listener, pages, x_window),
                  lambda: first_words(listener, pages, x_window),
-                 lambda: all_blocks(listener, pages, x_window), lambda: said_once(listener, pages, x_window)):
+                 lambda: all_blocks(listener, pages, x_window), lambda: said_once(listener, pages, x_window),
+                 lambda: own_key(listener, pages, x_window)):
         try:
             part()
         except Lost as lost:

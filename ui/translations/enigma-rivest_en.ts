@@ -141,6 +141,10 @@
         <source>%1 Zeilen kopiert</source>
         <translation>%1 rows copied</translation>
     </message>
+    <message>
+        <source>Öffentlicher Schlüssel: m = %1, s = %2</source>
+        <translation>Public key: m = %1, s = %2</translation>
+    </message>
 </context>
 <context>
     <name>TFormMain</name>
@@ -495,6 +499,170 @@
     <message>
         <source>Vollbild</source>
         <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Im Feld %1 steht keine ganze Zahl: ‚%2‘.</source>
+        <translation>Field %1 does not hold a whole number: &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>Es wurden keine Zahlen eingegeben.</source>
+        <translation>No numbers have been entered.</translation>
+    </message>
+    <message>
+        <source>Zu einem öffentlichen Schlüssel gehören s und m.</source>
+        <translation>A public key needs both s and m.</translation>
+    </message>
+    <message>
+        <source>Aus diesen Angaben lässt sich kein Schlüssel bilden: nötig sind p, q und t oder s, oder s und m.</source>
+        <translation>These numbers do not make a key: give p, q and t or s, or s and m.</translation>
+    </message>
+    <message>
+        <source>Die Zahl %1 im Feld %2 ist zu groß: erlaubt sind Zahlen bis %3.</source>
+        <translation>The number %1 in field %2 is too large: numbers up to %3 are allowed.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine Primzahl.</source>
+        <translation>%1 is not a prime.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine Primzahl: %1 = %2 · %3.</source>
+        <translation>%1 is not a prime: %1 = %2 · %3.</translation>
+    </message>
+    <message>
+        <source>p und q müssen verschieden sein (beide %1).</source>
+        <translation>p and q must differ (both are %1).</translation>
+    </message>
+    <message>
+        <source>m = %1 ist zu klein: m muss größer als 255 sein, damit jeder Zeichencode kleiner als m ist.</source>
+        <translation>m = %1 is too small: m must be greater than 255, so that every character code is below m.</translation>
+    </message>
+    <message>
+        <source>p · q = %1 ist zu groß: m muss kleiner als 2³¹ = %2 sein.</source>
+        <translation>p · q = %1 is too large: m must be below 2³¹ = %2.</translation>
+    </message>
+    <message>
+        <source>m = %1 ist nicht p · q = %2.</source>
+        <translation>m = %1 is not p · q = %2.</translation>
+    </message>
+    <message>
+        <source>%1 muss zwischen %2 und %3 liegen.</source>
+        <translation>%1 must lie between %2 and %3.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 und (p − 1)·(q − 1) = %3 haben den gemeinsamen Teiler %4.</source>
+        <translation>%1 = %2 and (p − 1)·(q − 1) = %3 have the common divisor %4.</translation>
+    </message>
+    <message>
+        <source>s · t mod %1 ist %2, nicht 1: s und t gehören nicht zusammen.</source>
+        <translation>s · t mod %1 is %2, not 1: s and t do not belong together.</translation>
+    </message>
+    <message>
+        <source>&amp;p</source>
+        <translation>&amp;p</translation>
+    </message>
+    <message>
+        <source>Primzahl p</source>
+        <translation>Prime p</translation>
+    </message>
+    <message>
+        <source>&amp;q</source>
+        <translation>&amp;q</translation>
+    </message>
+    <message>
+        <source>Primzahl q</source>
+        <translation>Prime q</translation>
+    </message>
+    <message>
+        <source>&amp;t</source>
+        <translation>&amp;t</translation>
+    </message>
+    <message>
+        <source>&amp;s</source>
+        <translation>&amp;s</translation>
+    </message>
+    <message>
+        <source>Öffentlicher Exponent s</source>
+        <translation>Public exponent s</translation>
+    </message>
+    <message>
+        <source>&amp;m</source>
+        <translation>&amp;m</translation>
+    </message>
+    <message>
+        <source>Modul m</source>
+        <translation>Modulus m</translation>
+    </message>
+    <message>
+        <source>Schlüssel eingeben</source>
+        <translation>Enter a key</translation>
+    </message>
+    <message>
+        <source>Geben Sie p, q und t oder s ein (m darf leer bleiben), oder für einen fremden öffentlichen Schlüssel nur s und m.</source>
+        <translation>Enter p, q and t or s (m may stay empty), or only s and m for someone else&apos;s public key.</translation>
+    </message>
+    <message>
+        <source>Öffentlicher Schlüssel: s %1, m %2</source>
+        <translation>Public key: s %1, m %2</translation>
+    </message>
+    <message>
+        <source>%1 und %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>Weil die Zahl eines Blocks kleiner als m sein muss, ist bei m = %1 jeder Block nur ein Zeichen lang: Schon zwei Zeichen können die Zahl 255255 ergeben, ein Zeichen höchstens 255.</source>
+        <translation>Because the number of a block must be below m, with m = %1 every block is only one character long: two characters can already make the number 255255, one character at most 255.</translation>
+    </message>
+    <message>
+        <source>Weil die Zahl eines Blocks kleiner als m sein muss, hat bei m = %1 ein Block höchstens zwei Zeichen: Drei Zeichen können die Zahl 255255255 ergeben, zwei höchstens 255255.</source>
+        <translation>Because the number of a block must be below m, with m = %1 a block has at most two characters: three characters can make the number 255255255, two at most 255255.</translation>
+    </message>
+    <message>
+        <source>Ein Block hat bis zu drei Zeichen: Auch die größte Zahl dreier Zeichen, 255255255, ist kleiner als m = %1.</source>
+        <translation>A block has up to three characters: even the largest number of three characters, 255255255, is below m = %1.</translation>
+    </message>
+    <message>
+        <source>Eingegeben wurde ein fremder öffentlicher Schlüssel: s = %1 und m = %2. Mit ihm lässt sich eine Nachricht codieren, aber nicht decodieren: Den geheimen Exponenten t kennt nur der Besitzer des Schlüssels, und ihn zu berechnen erfordert die Zerlegung von m in p und q. </source>
+        <translation>Someone else&apos;s public key was entered: s = %1 and m = %2. With it a message can be encrypted, but not decrypted: only the owner of the key knows the secret exponent t, and working it out needs m split into p and q. </translation>
+    </message>
+    <message>
+        <source>m = p*q = %1</source>
+        <translation>m = p*q = %1</translation>
+    </message>
+    <message>
+        <source>der geheime Exponent t = %1</source>
+        <translation>the secret exponent t = %1</translation>
+    </message>
+    <message>
+        <source>der öffentliche Exponent s = %1</source>
+        <translation>the public exponent s = %1</translation>
+    </message>
+    <message>
+        <source>Eingegeben wurden %1.</source>
+        <translation>Entered: %1.</translation>
+    </message>
+    <message>
+        <source>Berechnet wurde %1.</source>
+        <translation>Computed: %1.</translation>
+    </message>
+    <message>
+        <source>Berechnet wurden %1.</source>
+        <translation>Computed: %1.</translation>
+    </message>
+    <message>
+        <source>s und t gehören zusammen: s*t lässt bei der Division durch (p-1)*(q-1) = %1 den Rest 1. Der Empfänger veröffentlicht m und s; p, q und t bleiben geheim.</source>
+        <translation>s and t belong together: s*t leaves the remainder 1 when divided by (p-1)*(q-1) = %1. The receiver publishes m and s; p, q and t stay secret.</translation>
+    </message>
+    <message>
+        <source>Decodieren kann nur, wer den geheimen Exponenten t kennt: zu diesem öffentlichen Schlüssel fehlt er.</source>
+        <translation>Only the owner of the secret exponent t can decrypt: this public key comes without it.</translation>
+    </message>
+    <message>
+        <source>Die %1. Zahl der codierten Nachricht, ‚%2‘, ist keine ganze Zahl.</source>
+        <translation>Number %1 of the encrypted message, &apos;%2&apos;, is not a whole number.</translation>
+    </message>
+    <message>
+        <source>Die %1. Zahl, %2, liegt nicht zwischen 1 und m − 1 = %3.</source>
+        <translation>Number %1, %2, does not lie between 1 and m − 1 = %3.</translation>
     </message>
 </context>
 <context>
