@@ -1,12 +1,13 @@
 // Drives the real windows into a scene and photographs the X screen, for the
 // pictures in docs/ (run by scripts/screenshots on a virtual X screen).
-//   ScreenshotDriver enigma|long|zoom-200|rivest|all-blocks|help|about|start-dialog OUTPUT.png
+//   ScreenshotDriver enigma|long|zoom-200|rivest|all-blocks|worked-steps|help|about|start-dialog OUTPUT.png
 // The scene "tour" instead works both pages, shows and closes the help window
 // and the about box, and ends through the exit button (scripts/strace-check).
 #include "AlleBloecke.h"
 #include "Hilfe.h"
 #include "Main.h"
 #include "Program.h"
+#include "Rechenweg.h"
 #include "Toolkit.h"
 #include "UnitAbout.h"
 
@@ -36,7 +37,7 @@ void Click(QWidget* root, const char* name)
 int main(int argc, char* argv[])
 {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: ScreenshotDriver enigma|long|zoom-200|rivest|all-blocks|help|about|start-dialog OUTPUT.png\n");
+        std::fprintf(stderr, "usage: ScreenshotDriver enigma|long|zoom-200|rivest|all-blocks|worked-steps|help|about|start-dialog OUTPUT.png\n");
         return 2;
     }
     QApplication app(argc, argv);
@@ -107,6 +108,25 @@ int main(int argc, char* argv[])
         Click(FormMain, "SpeedButtonDecodieren");
         Click(FormMain, "SpeedButtonAlleBloecke");
         (void)QTest::qWaitForWindowExposed(AlleBloecke);
+    } else if (scene == QLatin1String("worked-steps")) {
+        // The textbook key (p 61, q 53, s 17, t worked out) and its block "A",
+        // as a class enters and checks them by hand.
+        FormMain->PageControl->setCurrentWidget(FormMain->TabSheetPgP);
+        Click(FormMain, "SpeedButtonRechenweg");
+        RechenwegInput textbook;
+        textbook.Key = RechenwegInput::KeyKind::Pair;
+        textbook.P = 61;
+        textbook.Q = 53;
+        textbook.S = 17;
+        textbook.T = 2753;
+        textbook.M = 3233;
+        textbook.Computed = RechenwegInput::Exponent::T;
+        textbook.Blocks = std::make_shared<const std::vector<EncodedBlock>>(
+            std::vector<EncodedBlock>{{"A", "65", 2790}});
+        textbook.Groups = std::make_shared<const std::vector<DecodedGroup>>(
+            std::vector<DecodedGroup>{{"2790", "65", "A"}});
+        Rechenweg->ShowInput(textbook);
+        (void)QTest::qWaitForWindowExposed(Rechenweg);
     } else if (scene == QLatin1String("help")) {
         Click(FormMain, "SpeedButtonHelp");
         (void)QTest::qWaitForWindowExposed(Hinweise);
@@ -145,6 +165,8 @@ int main(int argc, char* argv[])
         subject = AboutBox;
     else if (scene == QLatin1String("all-blocks"))
         subject = AlleBloecke;
+    else if (scene == QLatin1String("worked-steps"))
+        subject = Rechenweg;
     const qreal dpr = subject->devicePixelRatioF();
     // The window with the frame the window manager put round it.
     const QRect r = subject->geometry().marginsAdded(subject->windowHandle()->frameMargins());

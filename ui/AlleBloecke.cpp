@@ -1,6 +1,7 @@
 #include "AlleBloecke.h"
 
 #include "Main.h"
+#include "Rechenweg.h"
 #include "Windows1252.h"
 
 #include <QAbstractTableModel>
@@ -35,6 +36,8 @@ void BlockRecord::NewKey(const TRivest& engine)
     Groups.reset();
     if (AlleBloecke)
         AlleBloecke->ShowRecord(*this);
+    if (Rechenweg)
+        Rechenweg->ShowRecord(*this);
 }
 
 void BlockRecord::Encoded(std::vector<EncodedBlock> blocks)
@@ -43,6 +46,8 @@ void BlockRecord::Encoded(std::vector<EncodedBlock> blocks)
     Groups.reset();
     if (AlleBloecke)
         AlleBloecke->ShowRecord(*this);
+    if (Rechenweg)
+        Rechenweg->ShowRecord(*this);
 }
 
 void BlockRecord::Decoded(std::vector<DecodedGroup> groups)
@@ -50,6 +55,8 @@ void BlockRecord::Decoded(std::vector<DecodedGroup> groups)
     Groups = std::make_shared<const std::vector<DecodedGroup>>(std::move(groups));
     if (AlleBloecke)
         AlleBloecke->ShowRecord(*this);
+    if (Rechenweg)
+        Rechenweg->ShowRecord(*this);
 }
 
 int BlockRecord::Rows() const
@@ -434,6 +441,17 @@ TAlleBloecke::TAlleBloecke(TFormMain* owner) : tk::TForm(Position::ScreenCenter)
         QRect(QPoint(kClient.width() - kMargin - kButton.width(), kClient.height() - kMargin - kButton.height()),
               kButton));
     connect(BitBtnSchliessen, &QPushButton::clicked, this, [this] { BitBtnSchliessenClick(); });
+    // Enter or a double click on a row, or the table's menu, shows how that
+    // block was computed, step by step.
+    auto* steps = new QAction(tr("&Rechenweg dieses Blocks"), TableBloecke);
+    steps->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    steps->setShortcutContext(Qt::WidgetShortcut);
+    connect(steps, &QAction::triggered, this, [this, owner] {
+        if (const QModelIndex current = TableBloecke->currentIndex(); current.isValid())
+            ShowRechenweg(owner, current.row() + 1);
+    });
+    TableBloecke->addAction(steps);
+    connect(TableBloecke, &QAbstractItemView::doubleClicked, steps, &QAction::trigger);
     setTabOrder(TableBloecke, BitBtnSchliessen);
     tk::CloseWithEscape(this);
 

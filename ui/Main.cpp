@@ -1,6 +1,7 @@
 #include "Main.h"
 
 #include "Hilfe.h"
+#include "Rechenweg.h"
 #include "UnitAbout.h"
 #include "UnitEnigma.h"
 #include "UnitRivest.h"
@@ -358,6 +359,11 @@ void TFormMain::SpeedButtonAlleBloeckeClick()
     if (!AlleBloecke)
         AlleBloecke = new TAlleBloecke(this);
     AlleBloecke->SetFormVisible(true);
+}
+
+void TFormMain::SpeedButtonRechenwegClick()
+{
+    ShowRechenweg(this);
 }
 
 // ---------------------------------------------------------------- explanations

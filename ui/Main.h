@@ -28,7 +28,8 @@
 // and shows its key; the encode and decode buttons hand the text fields to
 // the engine and explain the first block in the memo. What the engine hands
 // out of every block is kept in Bloecke, which the window "Alle Blöcke"
-// (AlleBloecke) shows as a table once its button opens it.
+// (AlleBloecke) shows as a table once its button opens it, and the window
+// "Rechenweg" works out step by step, for the key and for one block.
 //
 // The help window (Hilfe) and the about box (UnitAbout) are shown by the
 // toolbar and only ever hidden again.
@@ -86,6 +87,7 @@ public:
     tk::TSpeedButton* SpeedButtonCodieren;
     tk::TSpeedButton* SpeedButtonDecodieren;
     tk::TSpeedButton* SpeedButtonAlleBloecke;
+    tk::TSpeedButton* SpeedButtonRechenweg;
 
     // Enigma page
     tk::TSpeedButton* SpeedButtonNeu;
@@ -138,6 +140,7 @@ public:
     void SpeedButtonCodierenClick();
     void SpeedButtonDecodierenClick();
     void SpeedButtonAlleBloeckeClick();
+    void SpeedButtonRechenwegClick();
     void SpeedButtonNeuClick();
     void SpeedButtonAusgangsKonstellationClick();
     void SpeedButtonTastaturClick(tk::TSpeedButton* Sender);

@@ -218,10 +218,14 @@ void TFormMain::CreateRivestPage()
                                             QStringLiteral(":/glyphs/decodieren.bmp"), tr("Nachricht decodieren"));
     SpeedButtonAlleBloecke = MakeSpeedButton(page, QStringLiteral("SpeedButtonAlleBloecke"), QRect(80, 2, 23, 22),
                                              QStringLiteral(":/glyphs/bloecke.bmp"), tr("Alle Blöcke anzeigen"));
+    // Right of the key-entry button, which stands right of the all-blocks one.
+    SpeedButtonRechenweg = MakeSpeedButton(page, QStringLiteral("SpeedButtonRechenweg"), QRect(128, 2, 23, 22),
+                                           QStringLiteral(":/glyphs/rechenweg.bmp"), tr("Rechenweg anzeigen"));
     connect(SpeedButtonSchluessel, &QToolButton::clicked, this, [this] { SpeedButtonSchluesselClick(); });
     connect(SpeedButtonCodieren, &QToolButton::clicked, this, [this] { SpeedButtonCodierenClick(); });
     connect(SpeedButtonDecodieren, &QToolButton::clicked, this, [this] { SpeedButtonDecodierenClick(); });
     connect(SpeedButtonAlleBloecke, &QToolButton::clicked, this, [this] { SpeedButtonAlleBloeckeClick(); });
+    connect(SpeedButtonRechenweg, &QToolButton::clicked, this, [this] { SpeedButtonRechenwegClick(); });
 
     LabelGeheim1 = Label(page, QStringLiteral("LabelGeheim1"), 16, 32, tr("Geheime Schlüssel"));
     LabelOffen1 = Label(page, QStringLiteral("LabelOffen1"), 312, 32, tr("Öffentliche Schlüssel"));
@@ -281,7 +285,8 @@ void TFormMain::CreateKeys()
     order.insert(order.end(), KeyboardButtons.begin(), KeyboardButtons.end());
     order.insert(order.end(), {DrawGridLampen, EditLampen, EditLampenKopie, StringGridWalze1, StringGridWalze2,
                                StringGridWalze3, SpeedButtonSchluessel, SpeedButtonCodieren,
-                               SpeedButtonDecodieren, SpeedButtonAlleBloecke, EditP, EditQ, EditT, EditS, EditM,
+                               SpeedButtonDecodieren, SpeedButtonAlleBloecke, SpeedButtonRechenweg, EditP, EditQ,
+                               EditT, EditS, EditM,
                                EditNachricht, EditCodiert, EditDecodiert, Memo});
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
@@ -330,6 +335,7 @@ void TFormMain::CreateKeys()
         {TabSheetPgP, SpeedButtonCodieren, Qt::Key_C},
         {TabSheetPgP, SpeedButtonDecodieren, Qt::Key_D},
         {TabSheetPgP, SpeedButtonAlleBloecke, Qt::Key_B},
+        {TabSheetPgP, SpeedButtonRechenweg, Qt::Key_R},
     };
     std::vector<std::pair<QWidget*, QShortcut*>> onPage;
     for (const PageKey& k : pageKeys) {
