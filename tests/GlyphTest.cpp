@@ -156,6 +156,7 @@ private slots:
             {"SpeedButtonCodieren", ":/glyphs/codieren.bmp"},
             {"SpeedButtonDecodieren", ":/glyphs/decodieren.bmp"},
             {"SpeedButtonAlleBloecke", ":/glyphs/bloecke.bmp"},
+            {"SpeedButtonRechenweg", ":/glyphs/rechenweg.bmp"},
         };
         for (const auto& glyph : glyphs) {
             const auto* button = Find<QToolButton>(FormMain, glyph.button);

@@ -351,7 +351,7 @@ TRechenweg::TRechenweg(TFormMain* owner) : tk::TForm(Position::ScreenCenter)
         return tk::Named(static_cast<QTableView*>(view), QString::fromLatin1(name), title);
     };
 
-    LabelLeer = label("LabelLeer", tr("Rechenweg"));
+    LabelLeer = label("LabelLeer", tr("Hinweis"));
     LabelPhi = label("LabelPhi", tr("φ"));
     TableEuklid = table("TableEuklid", tr("Schlüssel: erweiterter euklidischer Algorithmus"), LabelEuklid,
                         "LabelEuklid");
