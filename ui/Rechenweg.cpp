@@ -318,7 +318,6 @@ constexpr QSize kClient(720, 680);
 constexpr int kMargin = 8;
 constexpr QSize kButton(89, 25);
 constexpr int kLine = 20;     // a line of text with its air
-constexpr int kTitle = 16;    // a table's title above it
 constexpr int kSpinWidth = 90;
 
 } // namespace
@@ -341,10 +340,12 @@ TRechenweg::TRechenweg(TFormMain* owner) : tk::TForm(Position::ScreenCenter)
     const auto label = [this](const char* name, const QString& accessible) {
         auto* l = tk::Named(tk::MakeLabel(Client(), kMargin, kMargin, QString()), QString::fromLatin1(name), accessible);
         l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        l->setWordWrap(true);
         return l;
     };
     const auto table = [this](const char* name, const QString& title, QLabel*& caption, const char* captionName) {
         caption = tk::Named(tk::MakeLabel(Client(), kMargin, kMargin, title), QString::fromLatin1(captionName), title);
+        caption->setWordWrap(true);
         auto* view = new StepTable(Client());
         caption->setBuddy(view);
         view->OnZoom = [this] { QMetaObject::invokeMethod(this, [this] { PlaceControls(); }, Qt::QueuedConnection); };
@@ -363,6 +364,7 @@ TRechenweg::TRechenweg(TFormMain* owner) : tk::TForm(Position::ScreenCenter)
     SpinBoxBlock->setFocusPolicy(Qt::StrongFocus);
     LabelBlock->setBuddy(SpinBoxBlock);
     LabelBlockAnzahl = label("LabelBlockAnzahl", tr("Anzahl der Blöcke"));
+    LabelBlockAnzahl->setWordWrap(false);
     TableCodieren = table("TableCodieren", tr("Codieren: c = n^s mod m"), LabelCodieren, "LabelCodieren");
     LabelCodierenLeer = label("LabelCodierenLeer", tr("Codieren: c = n^s mod m"));
     TableDecodieren = table("TableDecodieren", tr("Decodieren: n' = c^t mod m"), LabelDecodieren, "LabelDecodieren");
@@ -405,40 +407,47 @@ void TRechenweg::PlaceControls()
     BitBtnSchliessen->setGeometry(std::max(margin, room.width() - margin - button.width()),
                                   std::max(margin, room.height() - margin - button.height()), button.width(),
                                   button.height());
-    const auto line = [margin](QLabel* l, int y) {
-        l->adjustSize();
-        l->move(margin, y);
+    // The lines wrap to the room the window has: zoomed on a small screen,
+    // a formula takes two lines rather than leaving the window.
+    const auto height = [width](QLabel* l) {
+        return std::max(l->fontMetrics().height(), l->heightForWidth(width));
     };
-    int y = margin;
-    line(LabelLeer, y);
-    line(LabelPhi, y);
-    y += tk::Scaled(kLine);
-    line(LabelEuklid, y);
-    y += tk::Scaled(kTitle);
-    // The three tables share what the lines leave: the key's table a fifth
-    // less than each of the block's, whose rows are more.
-    const int fixed = tk::Scaled(kLine) /* result */ + tk::Scaled(6) + tk::Scaled(kLine + 8) /* block */ +
-                      2 * (tk::Scaled(kTitle) + tk::Scaled(6)) + button.height() + 2 * margin;
-    const int tables = std::max(3, BitBtnSchliessen->y() + button.height() + margin - y - fixed);
+    const auto place = [margin, width, &height](QLabel* l, int y) {
+        l->setGeometry(margin, y, width, height(l));
+        return y + l->height();
+    };
+    const int gap = tk::Scaled(4);
+    const int spinHeight = tk::Scaled(kLine + 2);
+    // What the tables leave: the lines above and between them, the block's
+    // line and the close button.
+    const int top = margin + std::max(height(LabelPhi), height(LabelLeer)) + gap;
+    const int lines = height(LabelEuklid) + 2 * gap + height(LabelErgebnis) + gap + spinHeight + gap +
+                      2 * (height(LabelCodieren) + 2 * gap);
+    const int tables = std::max(3, BitBtnSchliessen->y() - margin - top - lines);
+    // The key's table a little smaller than each of the block's, whose rows
+    // are more.
     const int euclid = tables * 4 / 14;
     const int power = (tables - euclid) / 2;
-    TableEuklid->setGeometry(margin, y, width, euclid);
-    y += euclid + tk::Scaled(4);
-    line(LabelErgebnis, y);
-    y += tk::Scaled(kLine) + tk::Scaled(2);
-    line(LabelBlock, y + tk::Scaled(4));
-    const int spinLeft = LabelBlock->x() + LabelBlock->width() + tk::Scaled(6);
-    SpinBoxBlock->setGeometry(spinLeft, y, tk::Scaled(kSpinWidth), tk::Scaled(kLine + 2));
+
+    place(LabelLeer, margin);
+    place(LabelPhi, margin);
+    int y = place(LabelEuklid, top) + gap;
+    TableEuklid->setGeometry(margin, y, width, std::max(1, euclid));
+    y = place(LabelErgebnis, y + euclid + gap) + gap;
+    LabelBlock->adjustSize();
+    LabelBlock->move(margin, y + (spinHeight - LabelBlock->height()) / 2);
+    SpinBoxBlock->setGeometry(LabelBlock->x() + LabelBlock->width() + tk::Scaled(6), y, tk::Scaled(kSpinWidth),
+                              spinHeight);
     LabelBlockAnzahl->adjustSize();
-    LabelBlockAnzahl->move(SpinBoxBlock->x() + SpinBoxBlock->width() + tk::Scaled(6), y + tk::Scaled(4));
-    y += tk::Scaled(kLine + 8);
+    LabelBlockAnzahl->move(SpinBoxBlock->x() + SpinBoxBlock->width() + tk::Scaled(6),
+                           y + (spinHeight - LabelBlockAnzahl->height()) / 2);
+    y += spinHeight + gap;
     for (auto [caption, table, empty] : {std::tuple{LabelCodieren, TableCodieren, LabelCodierenLeer},
                                          std::tuple{LabelDecodieren, TableDecodieren, LabelDecodierenLeer}}) {
-        line(caption, y);
-        y += tk::Scaled(kTitle);
+        y = place(caption, y) + gap;
         table->setGeometry(margin, y, width, std::max(1, power));
-        line(empty, y);
-        y += power + tk::Scaled(6);
+        place(empty, y);
+        y += power + gap;
     }
 }
 
@@ -523,7 +532,6 @@ void TRechenweg::ShowBlock(int block)
         return;
     const int count = input_.BlockCount();
     LabelBlockAnzahl->setText(count > 0 ? tr("von %1").arg(count) : QString());
-    LabelBlockAnzahl->adjustSize();
     const std::size_t at = std::size_t(std::max(0, block - 1));
     const EncodedBlock* encoded = input_.Blocks && at < input_.Blocks->size() ? &(*input_.Blocks)[at] : nullptr;
     const DecodedGroup* decoded = input_.Groups && at < input_.Groups->size() ? &(*input_.Groups)[at] : nullptr;
@@ -542,15 +550,15 @@ void TRechenweg::ShowBlock(int block)
         }
         return cells;
     };
-    const auto show = [this](QTableView* table, QLabel* empty, const QString& note) {
-        const bool rows = note.isEmpty();
+    // A table with rows, or instead of it the line that says why there are
+    // none (no line at all before anything was encrypted).
+    const auto show = [this](QTableView* table, QLabel* empty, bool rows, const QString& note) {
         // The focus does not vanish with the table that goes.
         if (!rows && table->hasFocus())
             SpinBoxBlock->setFocus(Qt::OtherFocusReason);
         table->setVisible(rows);
         empty->setText(note);
-        empty->adjustSize();
-        empty->setVisible(!rows);
+        empty->setVisible(!rows && !note.isEmpty());
     };
     // Block numbers and codes are the engine's own, in decimal; each lies in
     // 1 ... m - 1.
@@ -562,17 +570,17 @@ void TRechenweg::ShowBlock(int block)
             tr("Block %1: n = %2, s = %3, m = %4, c = %5")
                 .arg(QString::number(block), QString::number(n), QString::number(input_.S), QString::number(input_.M),
                      QString::number(encoded->Code)));
-        show(TableCodieren, LabelCodierenLeer, {});
+        show(TableCodieren, LabelCodierenLeer, true, {});
     } else {
         ViewOf(TableCodieren)->SetRows(titles, {});
-        show(TableCodieren, LabelCodierenLeer,
+        show(TableCodieren, LabelCodierenLeer, false,
              count == 0 ? tr("Mit diesem Schlüssel wurde noch keine Nachricht codiert.")
                         : tr("Dieser Block wurde nicht mit diesem Schlüssel codiert."));
     }
     const std::int32_t c = decoded ? QString::fromStdString(decoded->Code).toInt(&ok) : 0;
     if (input_.Key == RechenwegInput::KeyKind::PublicOnly) {
         ViewOf(TableDecodieren)->SetRows(titles, {});
-        show(TableDecodieren, LabelDecodierenLeer,
+        show(TableDecodieren, LabelDecodierenLeer, false,
              tr("Zu diesem öffentlichen Schlüssel fehlt der geheime Exponent t: decodieren kann nur sein Besitzer."));
     } else if (decoded && ok) {
         ViewOf(TableDecodieren)->SetRows(titles, steps(c, input_.T), 2);
@@ -580,12 +588,13 @@ void TRechenweg::ShowBlock(int block)
             tr("Block %1: c = %2, t = %3, m = %4, n' = %5")
                 .arg(QString::number(block), QString::number(c), QString::number(input_.T), QString::number(input_.M),
                      QString::fromStdString(decoded->Number)));
-        show(TableDecodieren, LabelDecodierenLeer, {});
+        show(TableDecodieren, LabelDecodierenLeer, true, {});
     } else {
         ViewOf(TableDecodieren)->SetRows(titles, {});
-        show(TableDecodieren, LabelDecodierenLeer,
+        show(TableDecodieren, LabelDecodierenLeer, false,
              count == 0 ? QString() : tr("Dieser Block wurde noch nicht decodiert."));
     }
+    PlaceControls();
 }
 
 void TRechenweg::SpinBoxBlockChange()
