@@ -63,6 +63,33 @@ void BM_EncodeDecode(benchmark::State& state)
 }
 BENCHMARK(BM_EncodeDecode)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
+// One drawn key alone, as the key button makes it: three draws, two prime
+// searches, the extended Euclidean algorithm.
+void BM_DrawnKey(benchmark::State& state)
+{
+    RandomState = RandomStartState;
+    for (auto _ : state) {
+        TRivest key;
+        benchmark::DoNotOptimize(key.S);
+    }
+}
+BENCHMARK(BM_DrawnKey);
+
+// One block raised to the power s, then to t, with a drawn key's 28-bit
+// exponents: the arithmetic Encode and Decode repeat for every block.
+void BM_PowerModBlock(benchmark::State& state)
+{
+    RandomState = RandomStartState;
+    const TRivest key;
+    std::int32_t number = 255255255;
+    for (auto _ : state) {
+        const std::int32_t code = key.PowerMod(number, key.s, key.m);
+        number = key.PowerMod(code, key.t, key.m);
+        benchmark::DoNotOptimize(number);
+    }
+}
+BENCHMARK(BM_PowerModBlock);
+
 } // namespace
 
 BENCHMARK_MAIN();

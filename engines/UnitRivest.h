@@ -10,8 +10,15 @@
 // t coprime to (p-1)*(q-1) and the public exponent s with s*t = 1 modulo
 // (p-1)*(q-1).
 //
-// A text is cut into blocks of 1..3 characters (the length of every block is
-// drawn anew). A block's number is the decimal codes of its characters
+// A key can also be made from numbers a class chose (see RivestInput.h for
+// the checks): any two different primes from 2 whose product m lies in
+// 256 .. 2^31-1, with t computed from s, s from t, or both given; or s and m
+// alone, someone else's public key, which encrypts but cannot decrypt. Such a
+// key draws no random number.
+//
+// A text is cut into blocks of 1..MaxBlockLength characters (the length of
+// every block is drawn anew); MaxBlockLength is 3 for every drawn key and
+// smaller for an entered key whose m is too small for three characters. A block's number is the decimal codes of its characters
 // (Windows-1252 bytes) written one after another, so "Hi" is 72105. Three
 // codes of at most 255 give at most nine digits, below 256*10^6 = PrimeFloor^2
 // and so below m: every block number survives raising to s and then to t.
@@ -51,6 +58,67 @@ struct DecodeResult {
     std::vector<DecodedGroup> Groups; // every group, in order
 };
 
+// How a key came to be, and so which exponent the extended Euclidean
+// algorithm computed from which.
+enum class KeySource {
+    Drawn,         // made from the random source: t drawn, s computed from t
+    SecretGiven,   // entered p, q, t: s computed from t
+    PublicGiven,   // entered p, q, s: t computed from s
+    BothGiven,     // entered p, q, t and s, checked to belong together
+    PublicKeyOnly, // entered s and m alone: p, q and t are unknown (0)
+};
+
+// A key from given numbers, as CheckKey (RivestInput.h) hands it out after
+// every check passed. The exponent the Source says is computed is 0 here; m
+// is always filled (p*q when it was left empty). p, q and t are 0 for
+// PublicKeyOnly.
+struct EnteredKey {
+    KeySource Source = KeySource::PublicKeyOnly;
+    std::int32_t p = 0, q = 0, t = 0, s = 0, m = 0;
+};
+
+// One step of PowerMod as it runs: right to left, the exponent is halved
+// while it is even (b squared), then one is taken off it (r multiplied by b).
+enum class PowerStepKind { Square, Multiply };
+
+struct PowerStep {
+    std::int32_t Exponent = 0;   // the exponent before this step
+    PowerStepKind Kind = PowerStepKind::Square;
+    std::int64_t Left = 0;       // the product's factors: b and b for a square,
+    std::int64_t Right = 0;      //   r and b for a multiplication
+    std::int64_t Product = 0;    // Left * Right, below 2^62
+    std::int32_t Remainder = 0;  // Product mod m: the new b, or the new r
+};
+
+// Every step of one modular power; the last step's Remainder is Result
+// (an exponent of 0 or less makes no step and gives 1).
+struct PowerSteps {
+    std::vector<PowerStep> Steps;
+    std::int32_t Result = 1;
+};
+
+// One call of the extended Euclidean algorithm on phi and an exponent x, as
+// the engine makes it: the first of the call's two rows, with
+// Remainder = FactorOfPhi * phi + FactorOfX * x, and the quotient by the
+// second row's remainder. The last call, whose second remainder is 0, has no
+// quotient; its FactorOfX is the inverse of x, possibly negative.
+struct EuclidRow {
+    std::int32_t Remainder = 0;
+    std::int32_t FactorOfPhi = 0;
+    std::int32_t FactorOfX = 0;
+    bool HasQuotient = false;
+    std::int32_t Quotient = 0; // Remainder div the next row's Remainder
+};
+
+// The whole table: which exponent it starts from and what it gives.
+struct EuclidSteps {
+    std::int32_t Phi = 0;    // (p-1)*(q-1)
+    bool FromT = true;       // true: the table is on t and gives s; false: on s, gives t
+    std::int32_t X = 0;      // the exponent the table starts from (t or s)
+    std::vector<EuclidRow> Rows;
+    std::int32_t Inverse = 0; // the last row's FactorOfX, plus Phi when it is negative
+};
+
 struct PrimesAndSecret {
     std::int32_t p, q, t;
 };
@@ -61,25 +129,53 @@ struct PublicKey {
 
 class TRivest {
 public:
+    // A drawn key: three draws from the random source (more when the second
+    // prime has to be drawn again), MaxBlockLength 3.
     TRivest();
+    // A key from given numbers; draws nothing. key must come from a passed
+    // CheckKey; the missing exponent is computed by the extended Euclidean
+    // algorithm. Throws std::invalid_argument for numbers that do not make a
+    // key (m not p*q, s*t not 1 modulo phi, m below 256), naming them.
+    explicit TRivest(const EnteredKey& key);
 
     // The key as made by the constructor; what the window shows.
     std::int32_t P = 0, Q = 0, T = 0, M = 0, S = 0;
     // Working values used by every operation.
     std::int32_t p = 0, q = 0, t = 0, m = 0, s = 0;
+    // Largest number of characters in one block: BlockLengthFor(m), which is
+    // 3 for every drawn key.
     std::int32_t MaxBlockLength = 0;
+    // Lower bound of the drawn primes, derived from MaxBlockLength.
     std::int32_t PrimeFloor = 0;
+    KeySource Source = KeySource::Drawn;
+
+    // False for someone else's public key alone: t is unknown.
+    bool CanDecode() const { return Source != KeySource::PublicKeyOnly; }
 
     PrimesAndSecret MakePrimesAndSecret();
     std::int32_t RandomPrime(std::int32_t floor);
     std::int32_t RandomCoprime(std::int32_t phi);
     PublicKey MakePublic();
     std::int32_t InverseOfT();
+    // t from s, for a key entered as p, q, s; stores t.
+    std::int32_t InverseOfS();
     // base^exponent mod modulus by square-and-multiply with 64-bit products.
     // An exponent of 0 or less gives 1.
     std::int32_t PowerMod(std::int32_t base, std::int32_t exponent, std::int32_t modulus) const;
+    // The same power, the same arithmetic, with every step handed out.
+    PowerSteps PowerModSteps(std::int32_t base, std::int32_t exponent, std::int32_t modulus) const;
+    // The steps of one block: its number raised to s, a code raised to t
+    // (DecryptSteps throws std::invalid_argument for a public key alone).
+    PowerSteps EncryptSteps(std::int32_t blockNumber) const;
+    PowerSteps DecryptSteps(std::int32_t code) const;
+    // How the computed exponent came from the given one: the Euclidean
+    // table on t (a drawn key, p q t entered, or all of p q t s entered) or
+    // on s (p q s entered). Throws std::invalid_argument for a public key
+    // alone, which has no phi. Draws nothing.
+    EuclidSteps KeySteps() const;
 
     EncodeResult Encode(const std::string& Message);
+    // Throws std::invalid_argument for a public key alone (CanDecode false).
     DecodeResult Decode(const std::string& CodeString) const;
 
 private:
@@ -92,6 +188,14 @@ private:
 
 // The engine whose key the Rivest page shows; replaced by every new key.
 extern TRivest* RivestEngine;
+
+// The largest k of 1, 2, 3 whose largest block number (255, 255255,
+// 255255255: k characters of code 255) is below m; 0 when m <= 255.
+std::int32_t BlockLengthFor(std::int32_t m);
+
+// The extended Euclidean table on phi and x as the engine runs it, for x
+// coprime to phi with 0 < x < phi (phi below 2^31); draws nothing.
+EuclidSteps InverseSteps(std::int32_t phi, std::int32_t x);
 
 // Trial division by odd numbers; x must be odd and at least 3.
 bool IsPrime(std::int32_t x);
