@@ -71,20 +71,31 @@ QString Text(const char* label)
 }
 
 // The textbook key as a class enters p, q and s, t worked out, with the
-// block "A" encrypted and decrypted (65 -> 2790 -> 65).
+// block "A" encrypted and decrypted (65 -> 2790 -> 65), handed to the window
+// directly.
 RechenwegInput Textbook()
 {
     RechenwegInput input;
-    input.Key = RechenwegInput::KeyKind::Pair;
+    input.KeyMade = true;
+    input.Source = KeySource::PublicGiven;
     input.P = 61;
     input.Q = 53;
     input.S = 17;
     input.T = 2753;
     input.M = 3233;
-    input.Computed = RechenwegInput::Exponent::T;
     input.Blocks = std::make_shared<const std::vector<EncodedBlock>>(std::vector<EncodedBlock>{{"A", "65", 2790}});
     input.Groups = std::make_shared<const std::vector<DecodedGroup>>(std::vector<DecodedGroup>{{"2790", "65", "A"}});
     return input;
+}
+
+// A key from given numbers made the page's key, as the key dialog does once
+// its checks have passed: the engine replaced, the record told.
+void EnterKey(TFormMain* form, const EnteredKey& key)
+{
+    delete RivestEngine;
+    RivestEngine = new TRivest(key);
+    form->KeyCreated = true;
+    form->Bloecke.NewKey(*RivestEngine);
 }
 
 const QList<QStringList> kTextbookEuclid = {
@@ -179,11 +190,30 @@ private slots:
 
     // ---------------------------------------------------------------- the textbook key
 
+    void textbookKeyRowByRow_data()
+    {
+        QTest::addColumn<bool>("entered");
+        QTest::newRow("entered, encrypted and decrypted on the page") << true;
+        QTest::newRow("handed to the window") << false;
+    }
+
     void textbookKeyRowByRow()
     {
+        QFETCH(bool, entered);
         auto form = StartMainWindow();
+        ScriptedDialogs dialogs;
         Open(form.get());
-        Rechenweg->ShowInput(Textbook());
+        if (entered) {
+            const quint32 before = RandomState;
+            EnterKey(form.get(), EnteredKey{KeySource::PublicGiven, 61, 53, 0, 17, 3233});
+            QCOMPARE(RandomState, before);
+            Encode(form.get(), QStringLiteral("A"));
+            Click(form.get(), "SpeedButtonDecodieren");
+            QCOMPARE(form->EditCodiert->text(), QStringLiteral("2790 "));
+            QCOMPARE(form->EditDecodiert->text(), QStringLiteral("A"));
+        } else {
+            Rechenweg->ShowInput(Textbook());
+        }
         QCOMPARE(Text("LabelPhi"), U("φ = (p − 1)·(q − 1) = (61 − 1)·(53 − 1) = 60·52 = 3120"));
         QCOMPARE(Text("LabelEuklid"), U("Schlüssel: erweiterter euklidischer Algorithmus"));
         QCOMPARE(Titles(Table("TableEuklid")),
@@ -193,9 +223,9 @@ private slots:
         // The same rows from the steps themselves.
         QList<QStringList> direct;
         int nr = 0;
-        for (const EuclidRow& r : EuclidRows(3120, 17))
-            direct << QStringList{QString::number(++nr), QString::number(r.Rest), QString::number(r.FactorPhi),
-                                  QString::number(r.FactorX), r.HasQuotient ? QString::number(r.Quotient) : QString()};
+        for (const EuclidRow& r : InverseSteps(3120, 17).Rows)
+            direct << QStringList{QString::number(++nr), QString::number(r.Remainder), QString::number(r.FactorOfPhi),
+                                  QString::number(r.FactorOfX), r.HasQuotient ? QString::number(r.Quotient) : QString()};
         QCOMPARE(direct, kTextbookEuclid);
 
         // Block 1, "A": 65^17 and 2790^2753 modulo 3233, 6 and 16 rows.
@@ -213,9 +243,13 @@ private slots:
 
         // Both exponents entered: the table works s out of t, which shows
         // they fit.
-        RechenwegInput both = Textbook();
-        both.Computed = RechenwegInput::Exponent::S;
-        Rechenweg->ShowInput(both);
+        if (entered) {
+            EnterKey(form.get(), EnteredKey{KeySource::BothGiven, 61, 53, 2753, 17, 3233});
+        } else {
+            RechenwegInput both = Textbook();
+            both.Source = KeySource::BothGiven;
+            Rechenweg->ShowInput(both);
+        }
         QCOMPARE(Titles(Table("TableEuklid")).at(3), QStringLiteral("Faktor von t"));
         QCOMPARE(RowOf(Table("TableEuklid"), 0), (QStringList{"1", "3120", "1", "0", "1"}));
         QCOMPARE(RowOf(Table("TableEuklid"), 1).mid(1, 3), (QStringList{"2753", "0", "1"}));
@@ -229,7 +263,7 @@ private slots:
         auto form = StartMainWindow();
         Open(form.get());
         RechenwegInput pub = Textbook();
-        pub.Key = RechenwegInput::KeyKind::PublicOnly;
+        pub.Source = KeySource::PublicKeyOnly;
         pub.P = pub.Q = pub.T = 0;
         pub.Groups.reset();
         Rechenweg->ShowInput(pub);
@@ -251,6 +285,52 @@ private slots:
         In<QSpinBox>("SpinBoxBlock")->setValue(3);
         QCOMPARE(Rows(Table("TableDecodieren")), ExpectedSteps(3232, 2753, 3233));
         QCOMPARE(RowOf(Table("TableDecodieren"), 15).last(), QStringLiteral("3232"));
+    }
+
+    // The same through the page: keys entered as the key dialog makes them,
+    // someone else's public key, and a code received rather than encrypted.
+    void followsEnteredKeysAndAReceivedCode()
+    {
+        auto form = StartMainWindow();
+        ScriptedDialogs dialogs;
+        Open(form.get());
+        // p, q and t entered: the table on t gives s.
+        EnterKey(form.get(), EnteredKey{KeySource::SecretGiven, 61, 53, 2753, 0, 3233});
+        QCOMPARE(Titles(Table("TableEuklid")).at(3), QStringLiteral("Faktor von t"));
+        const QList<QStringList> rows = Rows(Table("TableEuklid"));
+        QCOMPARE(rows.first().mid(1, 3), (QStringList{"3120", "1", "0"}));
+        QCOMPARE(rows.at(1).mid(1, 3), (QStringList{"2753", "0", "1"}));
+        for (const QStringList& r : rows)
+            QCOMPARE(r.at(1).toLongLong(), r.at(2).toLongLong() * 3120 + r.at(3).toLongLong() * 2753);
+        QCOMPARE(rows.last().at(1), QStringLiteral("1"));
+        const qint64 factor = rows.last().at(3).toLongLong();
+        QCOMPARE((factor % 3120 + 3120) % 3120, 17);
+        QCOMPARE(Text("LabelErgebnis"),
+                 factor < 0 ? U("s = −%1 + 3120 = 17").arg(-factor) : QStringLiteral("s = 17"));
+
+        // A code received: the page's own decryption of numbers it did not
+        // encrypt gives the groups as the blocks.
+        form->EditCodiert->setText(QStringLiteral("2790 1 3232 "));
+        Click(form.get(), "SpeedButtonDecodieren");
+        QCOMPARE(In<QSpinBox>("SpinBoxBlock")->maximum(), 3);
+        QCOMPARE(Shows("TableCodieren", "LabelCodierenLeer"), U("Dieser Block wurde nicht mit diesem Schlüssel codiert."));
+        QCOMPARE(Rows(Table("TableDecodieren")), ExpectedSteps(2790, 2753, 3233));
+        In<QSpinBox>("SpinBoxBlock")->setValue(3);
+        QCOMPARE(Rows(Table("TableDecodieren")), ExpectedSteps(3232, 2753, 3233));
+
+        // Someone else's public key: encryption only.
+        EnterKey(form.get(), EnteredKey{KeySource::PublicKeyOnly, 0, 0, 0, 17, 3233});
+        QCOMPARE(Text("LabelPhi"), U("Ohne p und q lässt sich φ nicht berechnen."));
+        QVERIFY(Table("TableEuklid")->isHidden());
+        Encode(form.get(), QStringLiteral("AB"));
+        QCOMPARE(form->EditCodiert->text(), QStringLiteral("2790 %1 ").arg(ref::PowMod(66, 17, 3233)));
+        QCOMPARE(In<QSpinBox>("SpinBoxBlock")->maximum(), 2);
+        QCOMPARE(Rows(Table("TableCodieren")), ExpectedSteps(65, 17, 3233));
+        In<QSpinBox>("SpinBoxBlock")->setValue(2);
+        QCOMPARE(Rows(Table("TableCodieren")), ExpectedSteps(66, 17, 3233));
+        QCOMPARE(Shows("TableDecodieren", "LabelDecodierenLeer"),
+                 U("Zu diesem öffentlichen Schlüssel fehlt der geheime Exponent t: decodieren kann nur sein Besitzer."));
+        QCOMPARE(dialogs.messagesSeen, QStringList());
     }
 
     // ---------------------------------------------------------------- drawn keys
@@ -689,7 +769,7 @@ private slots:
               << Text("LabelCodieren") << Text("LabelDecodieren") << Titles(Table("TableCodieren")).join('|')
               << RowOf(Table("TableCodieren"), 0).at(2) << Text("LabelDecodierenLeer");
         RechenwegInput pub = Textbook();
-        pub.Key = RechenwegInput::KeyKind::PublicOnly;
+        pub.Source = KeySource::PublicKeyOnly;
         Rechenweg->ShowInput(pub);
         shown << Text("LabelPhi") << Table("TableCodieren")->actions().value(0)->text();
         Click(form.get(), "SpeedButtonAlleBloecke");

@@ -10,6 +10,7 @@
 #include "Rechenweg.h"
 #include "Toolkit.h"
 #include "UnitAbout.h"
+#include "UnitRivest.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -109,23 +110,18 @@ int main(int argc, char* argv[])
         Click(FormMain, "SpeedButtonAlleBloecke");
         (void)QTest::qWaitForWindowExposed(AlleBloecke);
     } else if (scene == QLatin1String("worked-steps")) {
-        // The textbook key (p 61, q 53, s 17, t worked out) and its block "A",
-        // as a class enters and checks them by hand.
+        // The textbook key (p 61, q 53, s 17, t worked out) made the page's
+        // key as the key dialog makes it, and its block "A" encrypted and
+        // decrypted.
         FormMain->PageControl->setCurrentWidget(FormMain->TabSheetPgP);
+        delete RivestEngine;
+        RivestEngine = new TRivest(EnteredKey{KeySource::PublicGiven, 61, 53, 0, 17, 3233});
+        FormMain->KeyCreated = true;
+        FormMain->Bloecke.NewKey(*RivestEngine);
+        FormMain->EditNachricht->setText(QStringLiteral("A"));
+        Click(FormMain, "SpeedButtonCodieren");
+        Click(FormMain, "SpeedButtonDecodieren");
         Click(FormMain, "SpeedButtonRechenweg");
-        RechenwegInput textbook;
-        textbook.Key = RechenwegInput::KeyKind::Pair;
-        textbook.P = 61;
-        textbook.Q = 53;
-        textbook.S = 17;
-        textbook.T = 2753;
-        textbook.M = 3233;
-        textbook.Computed = RechenwegInput::Exponent::T;
-        textbook.Blocks = std::make_shared<const std::vector<EncodedBlock>>(
-            std::vector<EncodedBlock>{{"A", "65", 2790}});
-        textbook.Groups = std::make_shared<const std::vector<DecodedGroup>>(
-            std::vector<DecodedGroup>{{"2790", "65", "A"}});
-        Rechenweg->ShowInput(textbook);
         (void)QTest::qWaitForWindowExposed(Rechenweg);
     } else if (scene == QLatin1String("help")) {
         Click(FormMain, "SpeedButtonHelp");

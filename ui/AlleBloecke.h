@@ -33,6 +33,8 @@ struct BlockRecord {
     // A key made by the key button; the key made at start is never shown.
     bool KeyMade = false;
     std::int32_t P = 0, Q = 0, M = 0, S = 0, T = 0;
+    // How the key came to be: which exponent was worked out from which.
+    KeySource Source = KeySource::Drawn;
     // The last encoding's blocks since the key was made; null when none.
     std::shared_ptr<const std::vector<EncodedBlock>> Blocks;
     // The last decoding's groups since the key was made; null when none.

@@ -33,15 +33,14 @@ int RechenwegInput::BlockCount() const
 RechenwegInput FromRecord(const BlockRecord& record)
 {
     RechenwegInput input;
+    input.KeyMade = record.KeyMade;
     if (record.KeyMade) {
-        input.Key = RechenwegInput::KeyKind::Pair;
+        input.Source = record.Source;
         input.P = record.P;
         input.Q = record.Q;
         input.T = record.T;
         input.S = record.S;
         input.M = record.M;
-        // The key button draws t and works s out of it.
-        input.Computed = RechenwegInput::Exponent::S;
     }
     input.Blocks = record.Blocks;
     input.Groups = record.Groups;
@@ -50,42 +49,14 @@ RechenwegInput FromRecord(const BlockRecord& record)
 
 // ---------------------------------------------------------------- the steps
 
-std::vector<EuclidRow> EuclidRows(std::int32_t phi, std::int32_t x)
+std::vector<PowerStep> PowerRows(std::int32_t base, std::int32_t exponent, std::int32_t modulus)
 {
-    std::vector<EuclidRow> rows;
-    std::int32_t a = phi, b = 1, c = 0, d = x, e = 0, f = 1;
-    for (;;) {
-        if (d == 0) {
-            rows.push_back({a, b, c, false, 0});
-            return rows;
-        }
-        const std::int32_t k = a / d;
-        rows.push_back({a, b, c, true, k});
-        const std::int32_t r = a % d, g = b - k * e, h = c - k * f;
-        a = d, b = e, c = f, d = r, e = g, f = h;
-    }
-}
-
-std::vector<PowerRow> PowerRows(std::int32_t base, std::int32_t exponent, std::int32_t modulus)
-{
-    std::vector<PowerRow> rows;
-    if (modulus <= 0)
-        return rows;
-    std::int64_t b = base;
-    std::int64_t r = 1;
-    while (exponent > 0) {
-        while (exponent % 2 == 0) {
-            const std::int64_t product = b * b;
-            rows.push_back({exponent, true, b, b, product, static_cast<std::int32_t>(product % modulus)});
-            b = product % modulus;
-            exponent /= 2;
-        }
-        const std::int64_t product = r * b;
-        rows.push_back({exponent, false, r, b, product, static_cast<std::int32_t>(product % modulus)});
-        r = product % modulus;
-        --exponent;
-    }
-    return rows;
+    // The engine hands its steps out through a member that reads nothing of
+    // the engine's own key: the page's engine, which always exists once the
+    // main window does, computes them for the numbers given.
+    if (!RivestEngine || modulus <= 0)
+        return {};
+    return RivestEngine->PowerModSteps(base, exponent, modulus).Steps;
 }
 
 namespace {
@@ -455,7 +426,8 @@ void TRechenweg::ShowInput(const RechenwegInput& input)
 {
     // A decoding of the blocks shown keeps the block; anything else starts
     // again at the first.
-    const bool sameBlocks = input.Key == input_.Key && input.M == input_.M && input.Blocks == input_.Blocks &&
+    const bool sameBlocks = input.KeyMade == input_.KeyMade && input.Source == input_.Source &&
+                            input.M == input_.M && input.Blocks == input_.Blocks &&
                             input.BlockCount() == input_.BlockCount();
     const int block = sameBlocks ? SpinBoxBlock->value() : 1;
     input_ = input;
@@ -473,9 +445,8 @@ void TRechenweg::ShowInput(const RechenwegInput& input)
 
 void TRechenweg::ShowKey()
 {
-    using Kind = RechenwegInput::KeyKind;
-    const bool none = input_.Key == Kind::None;
-    const bool pair = input_.Key == Kind::Pair;
+    const bool none = !input_.KeyMade;
+    const bool pair = input_.KeyMade && !input_.PublicOnly();
     LabelLeer->setText(none ? tr("Es wurde noch kein Schlüssel erzeugt") : QString());
     LabelLeer->setVisible(none);
     LabelPhi->setVisible(!none);
@@ -504,31 +475,34 @@ void TRechenweg::ShowKey()
                                QString::number(input_.Q - 1), QString::number(phi)));
     // The exponent that was given goes into the table; the one worked out
     // stands in the sentence under it.
-    const bool fromS = input_.Computed == RechenwegInput::Exponent::T;
+    const bool fromS = input_.Source == KeySource::PublicGiven;
     const std::int32_t given = fromS ? input_.S : input_.T;
     const QString found = fromS ? QStringLiteral("t") : QStringLiteral("s");
-    const std::vector<EuclidRow> rows = EuclidRows(phi, given);
+    EuclidSteps table;
+    if (given > 0 && given < phi)
+        table = InverseSteps(phi, given);
     std::vector<QStringList> cells;
-    cells.reserve(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const EuclidRow& r = rows[i];
-        cells.push_back({QString::number(i + 1), QString::number(r.Rest), QString::number(r.FactorPhi),
-                         QString::number(r.FactorX), r.HasQuotient ? QString::number(r.Quotient) : QString()});
+    cells.reserve(table.Rows.size());
+    for (std::size_t i = 0; i < table.Rows.size(); ++i) {
+        const EuclidRow& r = table.Rows[i];
+        cells.push_back({QString::number(i + 1), QString::number(r.Remainder), QString::number(r.FactorOfPhi),
+                         QString::number(r.FactorOfX), r.HasQuotient ? QString::number(r.Quotient) : QString()});
     }
     ViewOf(TableEuklid)->SetRows({tr("Nr."), tr("Rest"), tr("Faktor von φ"),
                                   fromS ? tr("Faktor von s") : tr("Faktor von t"), tr("Quotient")},
                                  std::move(cells));
-    const std::int32_t factor = rows.empty() ? 0 : rows.back().FactorX;
+    // Read off the last row: its factor, brought into 0 ... phi - 1.
+    const std::int32_t factor = table.Rows.empty() ? 0 : table.Rows.back().FactorOfX;
     LabelErgebnis->setText(factor < 0 ? QStringLiteral("%1 = %2 + %3 = %4")
                                             .arg(found, Signed(factor), QString::number(phi),
-                                                 QString::number(std::int64_t(factor) + phi))
-                                      : QStringLiteral("%1 = %2").arg(found, QString::number(factor)));
+                                                 QString::number(table.Inverse))
+                                      : QStringLiteral("%1 = %2").arg(found, QString::number(table.Inverse)));
     TableEuklid->setAccessibleDescription(LabelPhi->text() + QStringLiteral("; ") + LabelErgebnis->text());
 }
 
 void TRechenweg::ShowBlock(int block)
 {
-    if (input_.Key == RechenwegInput::KeyKind::None)
+    if (!input_.KeyMade)
         return;
     const int count = input_.BlockCount();
     LabelBlockAnzahl->setText(count > 0 ? tr("von %1").arg(count) : QString());
@@ -537,13 +511,14 @@ void TRechenweg::ShowBlock(int block)
     const DecodedGroup* decoded = input_.Groups && at < input_.Groups->size() ? &(*input_.Groups)[at] : nullptr;
     const QStringList titles = {tr("Nr."), tr("Exponent"), tr("Schritt"), tr("Produkt"), tr("mod m")};
     const auto steps = [this](std::int32_t base, std::int32_t exponent) {
-        const std::vector<PowerRow> rows = PowerRows(base, exponent, input_.M);
+        const std::vector<PowerStep> rows = PowerRows(base, exponent, input_.M);
         std::vector<QStringList> cells;
         cells.reserve(rows.size());
         const QString square = tr("quadrieren"), multiply = tr("multiplizieren");
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            const PowerRow& r = rows[i];
-            cells.push_back({QString::number(i + 1), QString::number(r.Exponent), r.Square ? square : multiply,
+            const PowerStep& r = rows[i];
+            cells.push_back({QString::number(i + 1), QString::number(r.Exponent),
+                             r.Kind == PowerStepKind::Square ? square : multiply,
                              QStringLiteral("%1 · %2 = %3")
                                  .arg(QString::number(r.Left), QString::number(r.Right), QString::number(r.Product)),
                              QString::number(r.Remainder)});
@@ -578,7 +553,7 @@ void TRechenweg::ShowBlock(int block)
                         : tr("Dieser Block wurde nicht mit diesem Schlüssel codiert."));
     }
     const std::int32_t c = decoded ? QString::fromStdString(decoded->Code).toInt(&ok) : 0;
-    if (input_.Key == RechenwegInput::KeyKind::PublicOnly) {
+    if (input_.PublicOnly()) {
         ViewOf(TableDecodieren)->SetRows(titles, {});
         show(TableDecodieren, LabelDecodierenLeer, false,
              tr("Zu diesem öffentlichen Schlüssel fehlt der geheime Exponent t: decodieren kann nur sein Besitzer."));

@@ -10,9 +10,10 @@
 // the key's numbers, which exponent was worked out from which, and the blocks
 // and groups the engine handed out. The main window's BlockRecord gives it
 // (FromRecord), and the window follows every change of the record, as the
-// window of all blocks does. The steps themselves come from the engine's own
-// stepping variants of its arithmetic, computed only for the block shown; the
-// window draws no random number.
+// window of all blocks does. The rows are the engine's own: InverseSteps
+// (the table on phi and the given exponent) and PowerModSteps, which share
+// their arithmetic with the plain inverse and PowerMod. A block's steps are
+// computed only while it is shown; the window draws no random number.
 
 #include "AlleBloecke.h"
 #include "Toolkit.h"
@@ -34,53 +35,31 @@ class TFormMain;
 // What the window shows. Whoever makes or takes a key fills it; the window
 // computes every row from these numbers alone.
 struct RechenwegInput {
-    enum class KeyKind {
-        None,      // no key yet
-        Pair,      // p, q, t, s and m known
-        PublicOnly // someone else's public key: s and m alone
-    };
-    KeyKind Key = KeyKind::None;
+    // False before the first key: the window says so and shows nothing else.
+    bool KeyMade = false;
+    // How the key came to be, and so which exponent the Euclidean table
+    // starts from: t for a drawn key, for p, q and t entered and for all of
+    // them entered (which shows s and t fit), s for p, q and s entered. A
+    // public key alone has no p and q, so no table and no decryption.
+    KeySource Source = KeySource::Drawn;
     std::int32_t P = 0, Q = 0, T = 0, S = 0, M = 0;
-    // The exponent that was worked out from the other. The key button draws
-    // t and computes s; a class that enters p, q and s has t computed. When
-    // both were entered, the table works s out of t, which shows they fit.
-    enum class Exponent { S, T };
-    Exponent Computed = Exponent::S;
     // The last encoding's blocks and the last decoding's groups (a received
     // code's groups), shared with the record; null when there are none.
     std::shared_ptr<const std::vector<EncodedBlock>> Blocks;
     std::shared_ptr<const std::vector<DecodedGroup>> Groups;
 
+    bool PublicOnly() const { return KeyMade && Source == KeySource::PublicKeyOnly; }
     // One block per row of the window of all blocks: the blocks, or the
     // groups where there are more of them.
     int BlockCount() const;
 };
 
-// The record of the page, as the window reads it: a key of the key button.
+// The record of the page, as the window reads it.
 RechenwegInput FromRecord(const BlockRecord& record);
 
-// One row of the table of the extended Euclidean algorithm: a call's first
-// row, Rest = FactorPhi * phi + FactorX * x, and its quotient (none in the
-// last call, which stops).
-struct EuclidRow {
-    std::int32_t Rest = 0, FactorPhi = 0, FactorX = 0;
-    bool HasQuotient = false;
-    std::int32_t Quotient = 0;
-};
-
-// One step of the modular power: the exponent before it, the product
-// written out and its remainder modulo m.
-struct PowerRow {
-    std::int32_t Exponent = 0;
-    bool Square = false;
-    std::int64_t Left = 0, Right = 0, Product = 0;
-    std::int32_t Remainder = 0;
-};
-
-// The rows, from the engine's stepping arithmetic: x's inverse modulo phi,
-// and base^exponent mod modulus.
-std::vector<EuclidRow> EuclidRows(std::int32_t phi, std::int32_t x);
-std::vector<PowerRow> PowerRows(std::int32_t base, std::int32_t exponent, std::int32_t modulus);
+// The steps of base^exponent mod modulus, from the engine's stepping
+// variant of PowerMod.
+std::vector<PowerStep> PowerRows(std::int32_t base, std::int32_t exponent, std::int32_t modulus);
 
 class TRechenweg : public tk::TForm {
     // Its texts are translated in a context of its own: the class has no
