@@ -439,6 +439,7 @@ void TRechenweg::ShowInput(const RechenwegInput& input)
         SpinBoxBlock->setValue(std::clamp(block, 1, std::max(1, count)));
     }
     SpinBoxBlock->setEnabled(count > 0);
+    laidOut_.clear();
     ShowBlock(SpinBoxBlock->value());
     PlaceControls();
 }
@@ -569,7 +570,17 @@ void TRechenweg::ShowBlock(int block)
         show(TableDecodieren, LabelDecodierenLeer, false,
              count == 0 ? QString() : tr("Dieser Block wurde noch nicht decodiert."));
     }
-    PlaceControls();
+    // The lines are laid out again only where a block changed them (a
+    // received code's group without an encryption): stepping through the
+    // blocks of one text moves nothing.
+    const QString layout = LabelBlockAnzahl->text() + QLatin1Char('|') +
+                           (LabelCodierenLeer->isVisibleTo(this) ? LabelCodierenLeer->text() : QString()) +
+                           QLatin1Char('|') +
+                           (LabelDecodierenLeer->isVisibleTo(this) ? LabelDecodierenLeer->text() : QString());
+    if (layout != laidOut_) {
+        laidOut_ = layout;
+        PlaceControls();
+    }
 }
 
 void TRechenweg::SpinBoxBlockChange()

@@ -99,6 +99,9 @@ private:
     void ShowKey();
     void PlaceControls();
     RechenwegInput input_;
+    // What the lines that change with the block said when they were last
+    // laid out.
+    QString laidOut_;
 };
 
 // The window, once it has been made; null before.
