@@ -123,11 +123,13 @@ const char* const kWhyTwoDigits =
 const char* const kFactoringRecord = "the largest RSA number factored so far (RSA-250, February 2020)";
 const char* const kSizeOfModulus = "the modulus size the BSI recommends (TR-02102-1) for use from 2024 on";
 const char* const kBlockCut = "how the program cuts a text into blocks and which codes have three digits";
+const char* const kWhyWorkedSteps =
+    "where a class finds every step of s from t and of a block's powers, to check them with a calculator";
 
 const Language kGerman{
     "German",
     HELP_TEXT_FILE_DE,
-    66,
+    72,
     "Hinweise zur Enigma:",
     "Hinweise zum Rivest",
     "Walzen auf die Ausgangskonstellation der letzten Nachricht zurücksetzen",
@@ -138,6 +140,7 @@ const Language kGerman{
         {"Berechnen kann t aber nur, wer p und q kennt", kWhyTIsTheSecret},
         {"ASCII-Code; diese Codetabelle darf jeder kennen", kWhyPublicCodes},
         {"Folgen zweistelliger ASCII-Codes", kWhyTwoDigits},
+        {"Fenster „Rechenweg“ \\(Alt\\+R\\) jeden Schritt", kWhyWorkedSteps},
     },
     {
         {kFactoringRecord, "RSA-250, hat 250 Dezimalstellen (829 Bit; Februar 2020)"},
@@ -149,7 +152,7 @@ const Language kGerman{
 const Language kEnglish{
     "English",
     HELP_TEXT_FILE_EN,
-    64,
+    70,
     "Notes on the Enigma:",
     "Notes on the Rivest scheme",
     "Reset the rotors to the start position of the last message",
@@ -160,6 +163,7 @@ const Language kEnglish{
         {"only someone who knows p and q can work out t", kWhyTIsTheSecret},
         {"ASCII code; anyone may know this table", kWhyPublicCodes},
         {"sequences of two-digit ASCII codes", kWhyTwoDigits},
+        {"window “Worked steps” \\(Alt\\+R\\) shows every step", kWhyWorkedSteps},
     },
     {
         {kFactoringRecord, "RSA-250, has 250 decimal digits (829 bits; February 2020)"},
