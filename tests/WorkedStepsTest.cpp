@@ -625,6 +625,14 @@ private slots:
                            all->viewport()->mapTo(AlleBloecke, cell.center()));
         QCOMPARE(In<QSpinBox>("SpinBoxBlock")->value(), 2);
         QCOMPARE(all->actions().last()->text(), QStringLiteral("&Rechenweg dieses Blocks"));
+        // Escape hides it also from the block field, whose arrow keys are
+        // its own.
+        QVERIFY(Activate(Rechenweg));
+        for (int n = 0; n < 6 && QApplication::focusWidget() != In("SpinBoxBlock"); ++n)
+            KeyIntoWindow(Rechenweg, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), In("SpinBoxBlock"));
+        KeyIntoWindow(Rechenweg, Qt::Key_Escape);
+        QVERIFY(!Rechenweg->isVisible());
         QCOMPARE(dialogs.messagesSeen, QStringList());
     }
 
