@@ -521,6 +521,36 @@ void BM_RechenwegNextBlock(benchmark::State& state)
     delete Rechenweg;
     Settle();
 }
+// For comparison: the same two tables repainted with nothing changed, the
+// floor under a block's steps with the repaint.
+void BM_RechenwegRepaintOnly(benchmark::State& state)
+{
+    PrepareRivestPage(static_cast<int>(state.range(0)));
+    QTest::mouseClick(g_form->SpeedButtonCodieren, Qt::LeftButton);
+    QTest::mouseClick(g_form->SpeedButtonDecodieren, Qt::LeftButton);
+    QTest::mouseClick(g_form->SpeedButtonRechenweg, Qt::LeftButton);
+    if (!Rechenweg || !QTest::qWaitForWindowExposed(Rechenweg)) {
+        state.SkipWithError("the window did not open");
+        return;
+    }
+    Settle();
+    std::vector<double> seconds;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        Rechenweg->TableCodieren->viewport()->update();
+        Rechenweg->TableDecodieren->viewport()->update();
+        Settle();
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(s);
+        seconds.push_back(s);
+    }
+    ReportMedian(state, seconds);
+    delete Rechenweg;
+    Settle();
+}
+BENCHMARK(BM_RechenwegRepaintOnly)->Name("Rechenweg/repaint-tables-only")->ArgName("chars")->Arg(100'000)
+    ->UseManualTime()->Unit(benchmark::kMicrosecond);
+
 BENCHMARK(BM_RechenwegNextBlock<Finish::Click>)->Name("Rechenweg/next-block")->ArgName("chars")->Arg(100'000)
     ->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RechenwegNextBlock<Finish::Repaint>)->Name("Rechenweg/next-block+repaint")->ArgName("chars")
