@@ -40,6 +40,7 @@
 
 #include <QCoreApplication>
 
+#include <QAction>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -88,6 +89,8 @@ public:
     tk::TSpeedButton* SpeedButtonDecodieren;
     tk::TSpeedButton* SpeedButtonAlleBloecke;
     tk::TSpeedButton* SpeedButtonRechenweg;
+    // The command of the worked steps: its button, Alt+R on the Rivest page.
+    QAction* ActionRechenweg;
 
     // Enigma page
     tk::TSpeedButton* SpeedButtonNeu;

@@ -225,7 +225,10 @@ void TFormMain::CreateRivestPage()
     connect(SpeedButtonCodieren, &QToolButton::clicked, this, [this] { SpeedButtonCodierenClick(); });
     connect(SpeedButtonDecodieren, &QToolButton::clicked, this, [this] { SpeedButtonDecodierenClick(); });
     connect(SpeedButtonAlleBloecke, &QToolButton::clicked, this, [this] { SpeedButtonAlleBloeckeClick(); });
-    connect(SpeedButtonRechenweg, &QToolButton::clicked, this, [this] { SpeedButtonRechenwegClick(); });
+    // One command, whether the button is clicked or its key pressed.
+    ActionRechenweg = new QAction(tr("Rechenweg anzeigen"), this);
+    connect(ActionRechenweg, &QAction::triggered, this, [this] { SpeedButtonRechenwegClick(); });
+    connect(SpeedButtonRechenweg, &QToolButton::clicked, ActionRechenweg, &QAction::trigger);
 
     LabelGeheim1 = Label(page, QStringLiteral("LabelGeheim1"), 16, 32, tr("Geheime Schlüssel"));
     LabelOffen1 = Label(page, QStringLiteral("LabelOffen1"), 312, 32, tr("Öffentliche Schlüssel"));
@@ -335,7 +338,6 @@ void TFormMain::CreateKeys()
         {TabSheetPgP, SpeedButtonCodieren, Qt::Key_C},
         {TabSheetPgP, SpeedButtonDecodieren, Qt::Key_D},
         {TabSheetPgP, SpeedButtonAlleBloecke, Qt::Key_B},
-        {TabSheetPgP, SpeedButtonRechenweg, Qt::Key_R},
     };
     std::vector<std::pair<QWidget*, QShortcut*>> onPage;
     for (const PageKey& k : pageKeys) {
@@ -346,9 +348,16 @@ void TFormMain::CreateKeys()
         onPage.emplace_back(k.page, shortcut(key, Qt::WindowShortcut, [button] { button->click(); }));
         button->SetKeyHint(key);
     }
-    const auto enableForPage = [this, onPage] {
+    // The worked steps' command takes its key on the Rivest page alone too;
+    // the command itself, which its button triggers, stays enabled.
+    const QKeySequence rechenweg(Qt::ALT | Qt::Key_R);
+    ActionRechenweg->setShortcutContext(Qt::WindowShortcut);
+    addAction(ActionRechenweg);
+    SpeedButtonRechenweg->SetKeyHint(rechenweg);
+    const auto enableForPage = [this, onPage, rechenweg] {
         for (const auto& [page, s] : onPage)
             s->setEnabled(PageControl->currentWidget() == page);
+        ActionRechenweg->setShortcut(PageControl->currentWidget() == TabSheetPgP ? rechenweg : QKeySequence());
     };
     connect(PageControl, &QTabWidget::currentChanged, this, enableForPage);
     enableForPage();
