@@ -554,11 +554,16 @@ private slots:
         QCOMPARE(f->SpeedButtonRechenweg->size(), f->SpeedButtonAlleBloecke->size());
         QCOMPARE(f->SpeedButtonRechenweg->toolTip(), QStringLiteral("Rechenweg anzeigen (Alt+R)"));
         QCOMPARE(f->SpeedButtonRechenweg->accessibleName(), QStringLiteral("Rechenweg anzeigen"));
+        // The last of the page's buttons before the key fields (the key
+        // entry's button may stand between it and the all-blocks one).
         f->SpeedButtonAlleBloecke->setFocus(Qt::TabFocusReason);
-        KeyIntoWindow(f, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), f->SpeedButtonRechenweg);
-        KeyIntoWindow(f, Qt::Key_Tab);
+        QWidget* last = nullptr;
+        for (int n = 0; n < 4 && QApplication::focusWidget() != f->EditP; ++n) {
+            last = QApplication::focusWidget();
+            KeyIntoWindow(f, Qt::Key_Tab);
+        }
         QCOMPARE(QApplication::focusWidget(), f->EditP);
+        QCOMPARE(last, f->SpeedButtonRechenweg);
 
         // Before any key the window opens on its close button.
         KeyIntoWindow(f, Qt::Key_R, Qt::AltModifier);
