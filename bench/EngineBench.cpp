@@ -1,6 +1,7 @@
 // Engine costs: start-up construction, one key press, and Rivest encoding plus
 // decoding of long texts. Figures are kept in docs/performance.md.
 #include "RandomSource.h"
+#include "RivestInput.h"
 #include "UnitEnigma.h"
 #include "UnitRivest.h"
 
@@ -89,6 +90,77 @@ void BM_PowerModBlock(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PowerModBlock);
+
+// The worked steps of one block after a text of 10^5 characters was
+// encrypted: its number raised to s and the code back to t, every step
+// handed out (the goal is well under 1 ms). Each iteration takes the next
+// block, so the figure covers exponents and numbers of every size.
+void BM_BlockSteps(benchmark::State& state)
+{
+    RandomState = RandomStartState;
+    TRivest key;
+    std::string text;
+    for (std::int64_t n = 0; n < 100'000; ++n)
+        text += static_cast<char>(30 + (n * 37) % 226);
+    const EncodeResult e = key.Encode(text);
+    std::size_t block = 0;
+    for (auto _ : state) {
+        const EncodedBlock& b = e.Blocks[block];
+        const PowerSteps encrypt = key.EncryptSteps(StrToInt(b.Digits));
+        const PowerSteps decrypt = key.DecryptSteps(b.Code);
+        benchmark::DoNotOptimize(encrypt.Steps.data());
+        benchmark::DoNotOptimize(decrypt.Steps.data());
+        block = (block + 1) % e.Blocks.size();
+    }
+}
+BENCHMARK(BM_BlockSteps)->Unit(benchmark::kMicrosecond);
+
+// The Euclidean table of a drawn key, as the worked steps show it.
+void BM_KeySteps(benchmark::State& state)
+{
+    RandomState = RandomStartState;
+    const TRivest key;
+    for (auto _ : state) {
+        const EuclidSteps steps = key.KeySteps();
+        benchmark::DoNotOptimize(steps.Rows.data());
+    }
+}
+BENCHMARK(BM_KeySteps)->Unit(benchmark::kMicrosecond);
+
+// The dialog's check and the key it makes, for the textbook key and for the
+// largest primes (whose trial divisions cost the most).
+void BM_EnteredKey(benchmark::State& state)
+{
+    const KeyTexts texts = state.range(0) == 0 ? KeyTexts{"61", "53", "", "17", ""}
+                                               : KeyTexts{"46327", "46351", "", "65537", ""};
+    for (auto _ : state) {
+        const KeyCheck check = CheckKey(texts);
+        const TRivest key(check.Key);
+        benchmark::DoNotOptimize(key.t);
+    }
+}
+BENCHMARK(BM_EnteredKey)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A received code of 10^5 characters' blocks, with line breaks and commas,
+// read and checked before it is decoded.
+void BM_ReadReceivedCode(benchmark::State& state)
+{
+    RandomState = RandomStartState;
+    TRivest key;
+    std::string text;
+    for (std::int64_t n = 0; n < 100'000; ++n)
+        text += static_cast<char>(30 + (n * 37) % 226);
+    std::string received = key.Encode(text).CodeString;
+    for (std::size_t n = 0; n < received.size(); ++n)
+        if (received[n] == ' ')
+            received[n] = n % 3 == 0 ? '\n' : ',';
+    for (auto _ : state) {
+        const CodeReading r = ReadReceivedCode(received, key.m);
+        benchmark::DoNotOptimize(r.CodeString.data());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(received.size()));
+}
+BENCHMARK(BM_ReadReceivedCode)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -139,7 +139,7 @@ KeyCheck CheckKey(const KeyTexts& texts)
         if (fields[i].Kind == FieldNumber::State::TooLarge) {
             KeyFault f = MakeFault(KeyFaultKind::NumberTooLarge, names[i]);
             f.Text = fields[i].Text;
-            f.Number = LargestFieldNumber;
+            f.Limit = LargestFieldNumber;
             return fail(f);
         }
     }
@@ -168,7 +168,8 @@ KeyCheck CheckKey(const KeyTexts& texts)
 
     for (const auto& [value, field] : {std::pair{p, KeyField::P}, std::pair{q, KeyField::Q}}) {
         const std::uint32_t factor = SmallestFactor(static_cast<std::uint32_t>(value));
-        if (factor != value) {
+        // 0 and 1 have no prime factor at all.
+        if (value < 2 || factor != value) {
             KeyFault f = MakeFault(KeyFaultKind::NotPrime, field);
             f.Number = value;
             f.Factor = factor;

@@ -6,6 +6,18 @@
 // the field and the numbers a message about it needs; the words of the
 // message are the window's (they are translated), never the engine's.
 //
+// How the Rivest page uses them:
+//   key dialog:  const KeyCheck c = CheckKey({p, q, t, s, m});
+//                if (!c.Ok()) tell c.Fault and keep the dialog open, focus in
+//                c.Fault.Field; else RivestEngine = new TRivest(c.Key).
+//   decrypt:     if (!RivestEngine->CanDecode()) refuse; then
+//                const CodeReading r = ReadReceivedCode(text, RivestEngine->m);
+//                if (!r.Ok()) tell r; else RivestEngine->Decode(r.CodeString).
+//                r.CodeString equals the last Encode's CodeString exactly when
+//                the field still holds the page's own code.
+//   worked steps: RivestEngine->KeySteps(), EncryptSteps(number of a block),
+//                DecryptSteps(its code); none of them draws.
+//
 // Texts are UTF-8 (or any encoding that keeps the ASCII digits, blanks and
 // commas as single bytes); a text handed back in a fault is a piece of the
 // text given, so a UTF-8 text comes back whole.
@@ -45,7 +57,7 @@ enum class KeyFaultKind {
     // without m) and s m. Field: the first empty one of p and q, else T.
     NoKeyCombination,
     // A number above LargestFieldNumber. Field; Text: its digits without
-    // leading zeros (it may not fit in 64 bits); Number: LargestFieldNumber.
+    // leading zeros (it may not fit in 64 bits); Limit: LargestFieldNumber.
     NumberTooLarge,
     // p or q is not a prime. Field: P or Q; Number: the number (561);
     // Factor: its smallest prime factor (3) and Cofactor: Number / Factor

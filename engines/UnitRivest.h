@@ -17,11 +17,13 @@
 // key draws no random number.
 //
 // A text is cut into blocks of 1..MaxBlockLength characters (the length of
-// every block is drawn anew); MaxBlockLength is 3 for every drawn key and
-// smaller for an entered key whose m is too small for three characters. A block's number is the decimal codes of its characters
-// (Windows-1252 bytes) written one after another, so "Hi" is 72105. Three
-// codes of at most 255 give at most nine digits, below 256*10^6 = PrimeFloor^2
-// and so below m: every block number survives raising to s and then to t.
+// every block is drawn anew). A block's number is the decimal codes of its
+// characters (Windows-1252 bytes) written one after another, so "Hi" is
+// 72105. Three codes of at most 255 give at most nine digits, at most
+// 255255255 and so below every drawn m (above PrimeFloor^2 = 256*10^6): a
+// drawn key takes blocks of up to 3 characters. An entered key takes the
+// longest blocks whose numbers all stay below its m (BlockLengthFor), so that
+// every block number survives raising to s and then to t.
 // Decoding reads the digits back three at a time when they start with 1 or 2
 // and two at a time otherwise, which is exact for every code from 30 to 255.
 //
@@ -113,7 +115,9 @@ struct EuclidRow {
 // The whole table: which exponent it starts from and what it gives.
 struct EuclidSteps {
     std::int32_t Phi = 0;    // (p-1)*(q-1)
-    bool FromT = true;       // true: the table is on t and gives s; false: on s, gives t
+    // Set by KeySteps: true when the table is on t and gives s ("factor of
+    // t"), false when it is on s and gives t ("factor of s").
+    bool FromT = true;
     std::int32_t X = 0;      // the exponent the table starts from (t or s)
     std::vector<EuclidRow> Rows;
     std::int32_t Inverse = 0; // the last row's FactorOfX, plus Phi when it is negative
