@@ -685,6 +685,14 @@ private slots:
         }
         QCOMPARE(Table("TableCodieren")->accessibleDescription(), QStringLiteral("Block 1: n = 65, s = 17, m = 3233, c = 2790"));
         QCOMPARE(In<QSpinBox>("SpinBoxBlock")->accessibleName(), QStringLiteral("Block"));
+        // Each line is read as it stands.
+        for (const char* line : {"LabelPhi", "LabelErgebnis", "LabelBlockAnzahl"}) {
+            QAccessibleInterface* label = QAccessible::queryAccessibleInterface(In(line));
+            QVERIFY(label);
+            QCOMPARE(label->text(QAccessible::Name), Text(line));
+        }
+        QCOMPARE(Table("TableEuklid")->accessibleDescription(),
+                 U("φ = (p − 1)·(q − 1) = (61 − 1)·(53 − 1) = 60·52 = 3120; t = −367 + 3120 = 2753"));
         for (QWidget* w : Rechenweg->findChildren<QWidget*>())
             if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
                 QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));

@@ -284,6 +284,16 @@ QString Signed(std::int64_t value)
     return value < 0 ? QStringLiteral("\u2212") + QString::number(-value) : QString::number(value);
 }
 
+// A line of the window: its text is also its name for a screen reader,
+// which reads a label by its name; an empty line keeps the name it was
+// made with.
+void SetLine(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    if (!text.isEmpty() && label->accessibleName() != text)
+        label->setAccessibleName(text);
+}
+
 // The designed client size and places.
 constexpr QSize kClient(720, 680);
 constexpr int kMargin = 8;
@@ -448,7 +458,7 @@ void TRechenweg::ShowKey()
 {
     const bool none = !input_.KeyMade;
     const bool pair = input_.KeyMade && !input_.PublicOnly();
-    LabelLeer->setText(none ? tr("Es wurde noch kein Schlüssel erzeugt") : QString());
+    SetLine(LabelLeer, none ? tr("Es wurde noch kein Schlüssel erzeugt") : QString());
     LabelLeer->setVisible(none);
     LabelPhi->setVisible(!none);
     for (QWidget* w : std::initializer_list<QWidget*>{LabelEuklid, TableEuklid, LabelErgebnis})
@@ -466,12 +476,12 @@ void TRechenweg::ShowKey()
         return;
     }
     if (!pair) {
-        LabelPhi->setText(tr("Ohne p und q lässt sich φ nicht berechnen."));
+        SetLine(LabelPhi, tr("Ohne p und q lässt sich φ nicht berechnen."));
         ViewOf(TableEuklid)->SetRows({}, {});
         return;
     }
     const std::int32_t phi = (input_.P - 1) * (input_.Q - 1);
-    LabelPhi->setText(tr("φ = (p − 1)·(q − 1) = (%1 − 1)·(%2 − 1) = %3·%4 = %5")
+    SetLine(LabelPhi, tr("φ = (p − 1)·(q − 1) = (%1 − 1)·(%2 − 1) = %3·%4 = %5")
                           .arg(QString::number(input_.P), QString::number(input_.Q), QString::number(input_.P - 1),
                                QString::number(input_.Q - 1), QString::number(phi)));
     // The exponent that was given goes into the table; the one worked out
@@ -494,7 +504,7 @@ void TRechenweg::ShowKey()
                                  std::move(cells));
     // Read off the last row: its factor, brought into 0 ... phi - 1.
     const std::int32_t factor = table.Rows.empty() ? 0 : table.Rows.back().FactorOfX;
-    LabelErgebnis->setText(factor < 0 ? QStringLiteral("%1 = %2 + %3 = %4")
+    SetLine(LabelErgebnis, factor < 0 ? QStringLiteral("%1 = %2 + %3 = %4")
                                             .arg(found, Signed(factor), QString::number(phi),
                                                  QString::number(table.Inverse))
                                       : QStringLiteral("%1 = %2").arg(found, QString::number(table.Inverse)));
@@ -506,7 +516,7 @@ void TRechenweg::ShowBlock(int block)
     if (!input_.KeyMade)
         return;
     const int count = input_.BlockCount();
-    LabelBlockAnzahl->setText(count > 0 ? tr("von %1").arg(count) : QString());
+    SetLine(LabelBlockAnzahl, count > 0 ? tr("von %1").arg(count) : QString());
     const std::size_t at = std::size_t(std::max(0, block - 1));
     const EncodedBlock* encoded = input_.Blocks && at < input_.Blocks->size() ? &(*input_.Blocks)[at] : nullptr;
     const DecodedGroup* decoded = input_.Groups && at < input_.Groups->size() ? &(*input_.Groups)[at] : nullptr;
@@ -533,7 +543,7 @@ void TRechenweg::ShowBlock(int block)
         if (!rows && table->hasFocus())
             SpinBoxBlock->setFocus(Qt::OtherFocusReason);
         table->setVisible(rows);
-        empty->setText(note);
+        SetLine(empty, note);
         empty->setVisible(!rows && !note.isEmpty());
     };
     // Block numbers and codes are the engine's own, in decimal; each lies in
