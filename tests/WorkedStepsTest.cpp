@@ -175,6 +175,15 @@ bool Activate(QWidget* w)
 // positive at the end (the first is the program's first key).
 const quint32 kStates[] = {RandomStartState, 2, 7, 215392, 0xDEADBEEFu, 123456789u};
 
+// The objects that accessibility events said took the focus, while recorded.
+QList<QObject*>* g_focused = nullptr;
+
+void RecordFocus(QAccessibleEvent* event)
+{
+    if (g_focused && event->type() == QAccessible::Focus)
+        g_focused->append(event->object());
+}
+
 } // namespace
 
 class WorkedStepsTest : public QObject {
@@ -696,6 +705,45 @@ private slots:
         for (QWidget* w : Rechenweg->findChildren<QWidget*>())
             if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
                 QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
+    }
+
+    // A screen reader hears the block field when the arrow key steps to the
+    // next block, and nothing of the tables refilled meanwhile; nor does a
+    // new encryption on the page draw it into the window. (Qt tells of a
+    // table's current cell as of a focus, also where the table has none.)
+    void steppingTellsOfNoOtherFocus()
+    {
+        auto form = ShownMainWindow();
+        ScriptedDialogs dialogs;
+        MakeKey(form.get(), 2);
+        Encode(form.get(), QStringLiteral("Hallo Welt"));
+        Click(form.get(), "SpeedButtonDecodieren");
+        Open(form.get());
+        QVERIFY(Activate(Rechenweg));
+        for (int n = 0; n < 6 && QApplication::focusWidget() != In("SpinBoxBlock"); ++n)
+            KeyIntoWindow(Rechenweg, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), In("SpinBoxBlock"));
+        if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 3000))
+            QSKIP("no accessibility bridge on this platform: run on xcb with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1");
+        QList<QObject*> focused;
+        g_focused = &focused;
+        const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(RecordFocus);
+        KeyIntoWindow(Rechenweg, Qt::Key_Up);
+        KeyIntoWindow(Rechenweg, Qt::Key_Up);
+        QCOMPARE(In<QSpinBox>("SpinBoxBlock")->value(), 3);
+        const QList<QObject*> whileStepping = focused;
+        focused.clear();
+        QVERIFY(Activate(form.get()));
+        focused.clear();
+        Encode(form.get(), QStringLiteral("Neu"));
+        Click(form.get(), "SpeedButtonDecodieren");
+        QAccessible::installUpdateHandler(previous);
+        g_focused = nullptr;
+        for (QObject* o : whileStepping)
+            QVERIFY2(o == In("SpinBoxBlock") || o->parent() == In("SpinBoxBlock"), qPrintable(o->objectName()));
+        for (QObject* o : focused)
+            QVERIFY2(!o->isWidgetType() || static_cast<QWidget*>(o)->window() != Rechenweg, qPrintable(o->objectName()));
+        QCOMPARE(dialogs.messagesSeen, QStringList());
     }
 
     void copiesTabSeparatedText_data()

@@ -203,9 +203,13 @@ public:
     void SetRows(QStringList titles, std::vector<QStringList> rows, int textColumn = -1)
     {
         model_->Set(std::move(titles), std::move(rows), textColumn);
-        // The arrow keys start from the first cell; set without selecting
-        // it, so that Ctrl+C still copies every row.
-        if (model_->rowCount() > 0)
+        // The arrow keys start from the first cell, set without selecting
+        // it, so that Ctrl+C still copies every row. Qt does that as the
+        // table takes the focus; only a table that has it now gets its
+        // first cell at once. Qt tells screen readers of a current cell as
+        // of a focus: set in a table without the focus, it would draw their
+        // attention away from the block field the person is stepping with.
+        if (hasFocus() && model_->rowCount() > 0)
             selectionModel()->setCurrentIndex(model_->index(0, 0), QItemSelectionModel::NoUpdate);
         FitColumns();
     }
