@@ -10,7 +10,10 @@
 //   - the Rivest page's encode and decode buttons, with a key made by its key
 //     button and a message of 10^3, 10^4 and 10^5 characters;
 //   - the window "Alle Blöcke" after encoding 10^5 characters (about 5·10^4
-//     blocks): opened the first time, a page scrolled, all rows copied.
+//     blocks): opened the first time, a page scrolled, all rows copied;
+//   - the window "Rechenweg" after encoding and decoding 10^5 characters:
+//     opened the first time, and the next block's steps shown by the arrow
+//     key in its block field.
 // Each is measured twice: the click alone (mouse press and release with the
 // handler's work; the pressed button repaints itself at once, as Qt's buttons
 // do), and the click followed by the window's repaint of everything it
@@ -23,6 +26,7 @@
 // offscreen platform unless QT_QPA_PLATFORM says otherwise. Figures are kept
 // in docs/performance.md.
 #include "AlleBloecke.h"
+#include "Rechenweg.h"
 #include "Main.h"
 #include "Program.h"
 #include "RandomSource.h"
@@ -33,6 +37,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTest>
 
@@ -543,6 +548,112 @@ void BM_AllBlocksCopy(benchmark::State& state)
 }
 BENCHMARK(BM_AllBlocksCopy)->Name("AllBlocks/copy-all")->ArgName("chars")->Arg(100'000)
     ->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// ---------------------------------------------------------------- Rechenweg
+
+// The first opening after encoding and decoding `chars` characters: the
+// window made, the key's table and the first block's two tables filled,
+// shown and painted. Thrown away between the clicks, outside the timing.
+void BM_RechenwegOpen(benchmark::State& state)
+{
+    const int length = static_cast<int>(state.range(0));
+    PrepareRivestPage(length);
+    QTest::mouseClick(g_form->SpeedButtonCodieren, Qt::LeftButton);
+    QTest::mouseClick(g_form->SpeedButtonDecodieren, Qt::LeftButton);
+    Settle();
+    std::vector<double> seconds;
+    for (auto _ : state) {
+        delete Rechenweg;
+        Settle();
+        const double s = TimedClick(g_form->SpeedButtonRechenweg, Finish::Repaint);
+        state.SetIterationTime(s);
+        seconds.push_back(s);
+    }
+    if (!Rechenweg || !Rechenweg->isVisible())
+        state.SkipWithError("the window did not open");
+    else
+        state.counters["rows"] = Rechenweg->findChild<QTableView*>(QStringLiteral("TableDecodieren"))->model()->rowCount();
+    ReportMedian(state, seconds);
+    delete Rechenweg;
+    Settle();
+}
+BENCHMARK(BM_RechenwegOpen)->Name("Rechenweg/open+repaint")->ArgName("chars")->Arg(1'000)->Arg(100'000)
+    ->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The arrow key in the block field: the next block's steps of encryption
+// and decryption computed and set into their tables, alone and with the
+// window's repaint. Back to the first block outside the timing at the end.
+template <Finish F>
+void BM_RechenwegNextBlock(benchmark::State& state)
+{
+    PrepareRivestPage(static_cast<int>(state.range(0)));
+    QTest::mouseClick(g_form->SpeedButtonCodieren, Qt::LeftButton);
+    QTest::mouseClick(g_form->SpeedButtonDecodieren, Qt::LeftButton);
+    QTest::mouseClick(g_form->SpeedButtonRechenweg, Qt::LeftButton);
+    if (!Rechenweg || !QTest::qWaitForWindowExposed(Rechenweg)) {
+        state.SkipWithError("the window did not open");
+        return;
+    }
+    QSpinBox* spin = Rechenweg->SpinBoxBlock;
+    spin->setFocus();
+    Settle();
+    std::vector<double> seconds;
+    for (auto _ : state) {
+        if (spin->value() == spin->maximum()) {
+            spin->setValue(1);
+            Settle();
+        }
+        const int before = spin->value();
+        const auto start = std::chrono::steady_clock::now();
+        QTest::keyClick(spin, Qt::Key_Up);
+        if (F == Finish::Repaint)
+            Settle();
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(s);
+        seconds.push_back(s);
+        if (spin->value() != before + 1)
+            state.SkipWithError("the arrow key did not go to the next block");
+        Settle();
+    }
+    state.counters["blocks"] = spin->maximum();
+    ReportMedian(state, seconds);
+    delete Rechenweg;
+    Settle();
+}
+// For comparison: the same two tables repainted with nothing changed, the
+// floor under a block's steps with the repaint.
+void BM_RechenwegRepaintOnly(benchmark::State& state)
+{
+    PrepareRivestPage(static_cast<int>(state.range(0)));
+    QTest::mouseClick(g_form->SpeedButtonCodieren, Qt::LeftButton);
+    QTest::mouseClick(g_form->SpeedButtonDecodieren, Qt::LeftButton);
+    QTest::mouseClick(g_form->SpeedButtonRechenweg, Qt::LeftButton);
+    if (!Rechenweg || !QTest::qWaitForWindowExposed(Rechenweg)) {
+        state.SkipWithError("the window did not open");
+        return;
+    }
+    Settle();
+    std::vector<double> seconds;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        Rechenweg->TableCodieren->viewport()->update();
+        Rechenweg->TableDecodieren->viewport()->update();
+        Settle();
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(s);
+        seconds.push_back(s);
+    }
+    ReportMedian(state, seconds);
+    delete Rechenweg;
+    Settle();
+}
+BENCHMARK(BM_RechenwegRepaintOnly)->Name("Rechenweg/repaint-tables-only")->ArgName("chars")->Arg(100'000)
+    ->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+BENCHMARK(BM_RechenwegNextBlock<Finish::Click>)->Name("Rechenweg/next-block")->ArgName("chars")->Arg(100'000)
+    ->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RechenwegNextBlock<Finish::Repaint>)->Name("Rechenweg/next-block+repaint")->ArgName("chars")
+    ->Arg(100'000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

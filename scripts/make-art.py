@@ -286,6 +286,27 @@ GLYPHS = {
         "................",
         "................",
     ],
+    # A sheet with a formula worked on it, its corner folded: x squared
+    # in blue and red, two red bars of an equals sign before grey digits,
+    # a grey line under them.
+    "rechenweg": [
+        "..KKKKKKKK......",
+        "..KWWWWWWKK.....",
+        "..KWWWWWWKWK....",
+        "..KWWWWWWKKKKK..",
+        "..KWNWNWWWRRWK..",
+        "..KWWNWWWWWRWK..",
+        "..KWNWNWWWRRWK..",
+        "..KWWWWWWWWWWK..",
+        "..KWRRRRWDDDWK..",
+        "..KWWWWWWWWWWK..",
+        "..KWRRRRWDDWWK..",
+        "..KWWWWWWWWWWK..",
+        "..KWDDDDDDDDWK..",
+        "..KWWWWWWWWWWK..",
+        "..KKKKKKKKKKKK..",
+        "................",
+    ],
 }
 
 

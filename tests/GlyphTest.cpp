@@ -158,6 +158,7 @@ private slots:
             {"SpeedButtonDecodieren", ":/glyphs/decodieren.bmp"},
             {"SpeedButtonAlleBloecke", ":/glyphs/bloecke.bmp"},
             {"SpeedButtonEigenerSchluessel", ":/glyphs/eigenerschluessel.bmp"},
+            {"SpeedButtonRechenweg", ":/glyphs/rechenweg.bmp"},
         };
         for (const auto& glyph : glyphs) {
             const auto* button = Find<QToolButton>(FormMain, glyph.button);

@@ -144,11 +144,13 @@ const char* const kWhyOnlyTheOwner = "the code goes back to the owner, the only 
 const char* const kWhyShortBlocks =
     "a small m gives blocks of one character, because every block number must be below m";
 const char* const kTwoCharacters = "the largest number two characters give, which a small m does not exceed";
+const char* const kWhyWorkedSteps =
+    "where a class finds every step of s from t and of a block's powers, to check them with a calculator";
 
 const Language kGerman{
     "German",
     HELP_TEXT_FILE_DE,
-    129,
+    135,
     "Hinweise zur Enigma:",
     "Hinweise zum Rivest",
     "Walzen auf die Ausgangskonstellation der letzten Nachricht zurücksetzen",
@@ -165,6 +167,7 @@ const Language kGerman{
         {"mit Strg\\+V ein \\(„Eintippen aus der Zwischenablage“\\)", kWhyPaste},
         {"Schritt für Schritt[^.]* wie ein Buchstabe durch die Maschine läuft[^.]*\\. [^.]*Station für Station",
          kWhyStepByStep},
+        {"Fenster „Rechenweg“ \\(Alt\\+R\\) jeden Schritt", kWhyWorkedSteps},
     },
     {
         {kFactoringRecord, "RSA-250, hat 250 Dezimalstellen (829 Bit; Februar 2020)"},
@@ -191,7 +194,7 @@ const Language kGerman{
 const Language kEnglish{
     "English",
     HELP_TEXT_FILE_EN,
-    124,
+    129,
     "Notes on the Enigma:",
     "Notes on the Rivest scheme",
     "Reset the rotors to the start position of the last message",
@@ -207,6 +210,7 @@ const Language kEnglish{
         {"in groups of five[^.]*“Copy in groups of five”", kWhyGroupsOfFive},
         {"with Ctrl\\+V \\(“Type from the clipboard”\\)", kWhyPaste},
         {"Step by step[^.]* how a letter runs through the machine[^.]*\\. [^.]*station by station", kWhyStepByStep},
+        {"window “Worked steps” \\(Alt\\+R\\) shows every step", kWhyWorkedSteps},
     },
     {
         {kFactoringRecord, "RSA-250, has 250 decimal digits (829 bits; February 2020)"},

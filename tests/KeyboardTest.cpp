@@ -74,8 +74,9 @@ const QStringList kRotorPage = {
     "SpeedButtonQ", "DrawGridLampen", "EditLampen", "EditLampenKopie", "StringGridWalze1", "StringGridWalze2", "StringGridWalze3"};
 const QStringList kRivestPage = {
     "SpeedButtonInfo", "SpeedButtonHelp", "SpeedButtonBeenden", "PageControl", "SpeedButtonSchluessel",
-    "SpeedButtonCodieren", "SpeedButtonDecodieren", "SpeedButtonAlleBloecke", "SpeedButtonEigenerSchluessel", "EditP",
-    "EditQ", "EditT", "EditS", "EditM", "EditNachricht", "EditCodiert", "EditDecodiert", "Memo"};
+    "SpeedButtonCodieren", "SpeedButtonDecodieren", "SpeedButtonAlleBloecke", "SpeedButtonEigenerSchluessel",
+    "SpeedButtonRechenweg", "EditP", "EditQ", "EditT", "EditS", "EditM", "EditNachricht", "EditCodiert",
+    "EditDecodiert", "Memo"};
 
 // What a person can see or hear after pressing a button, to compare a key
 // press with a click.
@@ -468,6 +469,7 @@ private slots:
         row("rivest", "ActionDecodieren", {"Alt+D"}, none, window, "SpeedButtonDecodieren");
         row("rivest", "ActionAlleBloecke", {"Alt+B"}, none, window, "SpeedButtonAlleBloecke");
         row("rivest", "ActionEigenerSchluessel", {"Alt+E"}, none, window, "SpeedButtonEigenerSchluessel");
+        row("rivest", "ActionRechenweg", {"Alt+R"}, none, window, "SpeedButtonRechenweg");
         row("enigma", "ActionSchrittweise", {"Alt+W"}, none, window, "SpeedButtonSchrittweise");
         row("enigma", "ActionWeiter", {"Alt+Right"}, none, window, "SpeedButtonWeiter");
         row("enigma", "ActionEintippen", {}, QKeySequence::Paste, window, "");

@@ -1,14 +1,16 @@
 // Drives the real windows into a scene and photographs the X screen, for the
 // pictures in docs/ (run by scripts/screenshots on a virtual X screen).
-//   ScreenshotDriver enigma|long|groups|step-by-step|zoom-200|rivest|all-blocks|own-key|exchange|help|about|start-dialog OUTPUT.png
+//   ScreenshotDriver enigma|long|groups|step-by-step|zoom-200|rivest|all-blocks|worked-steps|own-key|exchange|help|about|start-dialog OUTPUT.png
 // The scene "tour" instead works both pages, shows and closes the help window
 // and the about box, and ends through the exit button (scripts/strace-check).
 #include "AlleBloecke.h"
 #include "Hilfe.h"
 #include "Main.h"
 #include "Program.h"
+#include "Rechenweg.h"
 #include "Toolkit.h"
 #include "UnitAbout.h"
+#include "UnitRivest.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -82,7 +84,7 @@ void WhenKeyDialogOpens(const QStringList& values, const std::function<void(QDia
 int main(int argc, char* argv[])
 {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: ScreenshotDriver enigma|long|groups|step-by-step|zoom-200|rivest|all-blocks|own-key|exchange|help|about|start-dialog OUTPUT.png\n");
+        std::fprintf(stderr, "usage: ScreenshotDriver enigma|long|groups|step-by-step|zoom-200|rivest|all-blocks|worked-steps|own-key|exchange|help|about|start-dialog OUTPUT.png\n");
         return 2;
     }
     QApplication app(argc, argv);
@@ -217,6 +219,18 @@ int main(int argc, char* argv[])
         QFile::remove(alice);
         QFile::remove(bob);
         return result;
+    } else if (scene == QLatin1String("worked-steps")) {
+        // The textbook key (p 61, q 53, s 17, t worked out) entered in the
+        // key dialog, and its block "A" encrypted and decrypted.
+        FormMain->PageControl->setCurrentWidget(FormMain->TabSheetPgP);
+        WhenKeyDialogOpens({QStringLiteral("61"), QStringLiteral("53"), QString(), QStringLiteral("17"), QString()},
+                           [](QDialog* dialog) { QTimer::singleShot(100, dialog, [dialog] { dialog->accept(); }); });
+        Click(FormMain, "SpeedButtonEigenerSchluessel");
+        FormMain->EditNachricht->setText(QStringLiteral("A"));
+        Click(FormMain, "SpeedButtonCodieren");
+        Click(FormMain, "SpeedButtonDecodieren");
+        Click(FormMain, "SpeedButtonRechenweg");
+        (void)QTest::qWaitForWindowExposed(Rechenweg);
     } else if (scene == QLatin1String("help")) {
         Click(FormMain, "SpeedButtonHelp");
         (void)QTest::qWaitForWindowExposed(Hinweise);
@@ -290,6 +304,8 @@ int main(int argc, char* argv[])
         subject = AboutBox;
     else if (scene == QLatin1String("all-blocks"))
         subject = AlleBloecke;
+    else if (scene == QLatin1String("worked-steps"))
+        subject = Rechenweg;
     const qreal dpr = subject->devicePixelRatioF();
     // The window with the frame the window manager put round it.
     const QRect r = subject->geometry().marginsAdded(subject->windowHandle()->frameMargins());

@@ -321,6 +321,17 @@ TAlleBloecke::TAlleBloecke(tk::TForm* owner, BlockRecord* record, tk::TAnnouncer
         QRect(QPoint(kClient.width() - kMargin - kButton.width(), kClient.height() - kMargin - kButton.height()),
               kButton));
     connect(BitBtnSchliessen, &QPushButton::clicked, this, [this] { BitBtnSchliessenClick(); });
+    // Enter or a double click on a row, or the table's menu, shows how that
+    // block was computed, step by step.
+    auto* steps = new QAction(tr("&Rechenweg dieses Blocks"), TableBloecke);
+    steps->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    steps->setShortcutContext(Qt::WidgetShortcut);
+    connect(steps, &QAction::triggered, this, [this] {
+        if (const QModelIndex current = TableBloecke->currentIndex(); current.isValid() && OnBlockSteps)
+            OnBlockSteps(current.row() + 1);
+    });
+    TableBloecke->addAction(steps);
+    connect(TableBloecke, &QAbstractItemView::doubleClicked, steps, &QAction::trigger);
     setTabOrder(TableBloecke, BitBtnSchliessen);
     tk::CloseWithEscape(this);
 

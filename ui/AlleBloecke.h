@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include <functional>
+
 class TAlleBloecke : public tk::TForm, public BlockColumns {
     // Its texts are translated in a context of its own: the class has no
     // Q_OBJECT, and tr() would otherwise look in its base class's.
@@ -39,6 +41,9 @@ public:
     QPushButton* BitBtnSchliessen;
 
     void BitBtnSchliessenClick();
+    // Enter, a double click or the table's menu on a row: the window that
+    // owns this one shows how that block (counted from 1) was computed.
+    std::function<void(int block)> OnBlockSteps;
 
 private:
     // Shows the key and the line for an empty table as the record is now.

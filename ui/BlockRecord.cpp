@@ -22,6 +22,7 @@ void BlockRecord::NewKey(const TRivest& engine)
     M = engine.M;
     S = engine.S;
     T = engine.T;
+    Source = engine.Source;
     Blocks.reset();
     Groups.reset();
     endResetModel();

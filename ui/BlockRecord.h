@@ -36,6 +36,8 @@ public:
     // Someone else's public key: only M and S are known.
     bool PublicOnly = false;
     std::int32_t P = 0, Q = 0, M = 0, S = 0, T = 0;
+    // How the key came to be: which exponent was worked out from which.
+    KeySource Source = KeySource::Drawn;
     // The last encoding's blocks since the key was made; null when none.
     std::shared_ptr<const std::vector<EncodedBlock>> Blocks;
     // The last decoding's groups since the key was made; null when none.

@@ -4,6 +4,7 @@
 #include "ClipboardLetters.h"
 #include "Hilfe.h"
 #include "RivestInput.h"
+#include "Rechenweg.h"
 #include "UnitAbout.h"
 #include "UnitEnigma.h"
 #include "UnitRivest.h"
@@ -699,9 +700,16 @@ void TFormMain::SpeedButtonDecodierenClick()
 void TFormMain::SpeedButtonAlleBloeckeClick()
 {
     // Made the first time it is needed, so that the start costs nothing more.
-    if (!AlleBloecke)
+    if (!AlleBloecke) {
         AlleBloecke = new TAlleBloecke(this, &Bloecke, Announcer);
+        AlleBloecke->OnBlockSteps = [this](int block) { ShowRechenweg(this, &Bloecke, block); };
+    }
     AlleBloecke->SetFormVisible(true);
+}
+
+void TFormMain::SpeedButtonRechenwegClick()
+{
+    ShowRechenweg(this, &Bloecke);
 }
 
 // ---------------------------------------------------------------- explanations

@@ -47,7 +47,8 @@
 // memo; the code field takes a code received from someone else, which the
 // engine reads and checks before it is decoded. What the engine hands
 // out of every block is kept in Bloecke, the table model that the window
-// "Alle Blöcke" (AlleBloecke) shows once its button opens it.
+// "Alle Blöcke" (AlleBloecke) shows once its button opens it, and that the
+// window "Rechenweg" works out step by step, for the key and for one block.
 //
 // The help window (Hilfe) and the about box (UnitAbout) are shown by the
 // toolbar and only ever hidden again.
@@ -114,6 +115,9 @@ public:
     tk::TSpeedButton* SpeedButtonEigenerSchluessel;
     // Opens the dialog "Schlüssel eingeben" (the button, Alt+E).
     QAction* ActionEigenerSchluessel;
+    tk::TSpeedButton* SpeedButtonRechenweg;
+    // The command of the worked steps: its button, Alt+R on the Rivest page.
+    QAction* ActionRechenweg;
 
     // Enigma page
     tk::TSpeedButton* SpeedButtonNeu;
@@ -211,6 +215,7 @@ public:
     void SpeedButtonDecodierenClick();
     void SpeedButtonAlleBloeckeClick();
     void SpeedButtonEigenerSchluesselClick();
+    void SpeedButtonRechenwegClick();
     void SpeedButtonNeuClick();
     void SpeedButtonAusgangsKonstellationClick();
     void SpeedButtonTastaturClick(tk::TSpeedButton* Sender);

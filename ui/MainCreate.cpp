@@ -258,6 +258,9 @@ void TFormMain::CreateRivestPage()
     SpeedButtonEigenerSchluessel =
         MakeSpeedButton(page, QStringLiteral("SpeedButtonEigenerSchluessel"), QRect(104, 2, 23, 22),
                         QStringLiteral(":/glyphs/eigenerschluessel.bmp"));
+    // Right of the key-entry button, which stands right of the all-blocks one.
+    SpeedButtonRechenweg = MakeSpeedButton(page, QStringLiteral("SpeedButtonRechenweg"), QRect(128, 2, 23, 22),
+                                           QStringLiteral(":/glyphs/rechenweg.bmp"));
 
     LabelGeheim1 = Label(page, QStringLiteral("LabelGeheim1"), 16, 32, tr("Geheime Schlüssel"));
     LabelOffen1 = Label(page, QStringLiteral("LabelOffen1"), 312, 32, tr("Öffentliche Schlüssel"));
@@ -319,8 +322,9 @@ void TFormMain::CreateKeys()
     order.insert(order.end(), KeyboardButtons.begin(), KeyboardButtons.end());
     order.insert(order.end(), {DrawGridLampen, EditLampen, EditLampenKopie, StringGridWalze1, StringGridWalze2,
                                StringGridWalze3, SpeedButtonSchluessel, SpeedButtonCodieren,
-                               SpeedButtonDecodieren, SpeedButtonAlleBloecke, SpeedButtonEigenerSchluessel, EditP,
-                               EditQ, EditT, EditS, EditM, EditNachricht, EditCodiert, EditDecodiert, Memo});
+                               SpeedButtonDecodieren, SpeedButtonAlleBloecke, SpeedButtonEigenerSchluessel,
+                               SpeedButtonRechenweg, EditP, EditQ, EditT, EditS, EditM, EditNachricht, EditCodiert,
+                               EditDecodiert, Memo});
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -392,6 +396,8 @@ void TFormMain::CreateCommands()
     ActionEigenerSchluessel = MakeCommand(rivest, QStringLiteral("ActionEigenerSchluessel"), tr("Schlüssel eingeben"),
                                           {key(Qt::ALT | Qt::Key_E)}, Qt::WindowShortcut,
                                           [this] { SpeedButtonEigenerSchluesselClick(); });
+    ActionRechenweg = MakeCommand(rivest, QStringLiteral("ActionRechenweg"), tr("Rechenweg anzeigen"),
+                                  {key(Qt::ALT | Qt::Key_R)}, Qt::WindowShortcut, [this] { SpeedButtonRechenwegClick(); });
 
     // The step-by-step mode, on the rotor page: a toggle, and the next
     // station while a letter is under way (UpdateStepControls enables it).
@@ -449,6 +455,7 @@ void TFormMain::CreateCommands()
         {SpeedButtonDecodieren, ActionDecodieren},
         {SpeedButtonAlleBloecke, ActionAlleBloecke},
         {SpeedButtonEigenerSchluessel, ActionEigenerSchluessel},
+        {SpeedButtonRechenweg, ActionRechenweg},
     };
     for (const auto& [button, action] : buttons)
         button->SetAction(action);

@@ -19,7 +19,10 @@ both pages, and the one notification the program shows for each result (a
 lamp, a new message, a key pair, a code, a decoded text), without the
 focus moving. Alt+B then shows every block of the last encryption in a
 window of its own, a table read cell by cell with its column's title, the
-arrow keys going from cell to cell, and Escape closes it again.
+arrow keys going from cell to cell, and Escape closes it again. Alt+R shows
+the worked steps: the key's extended Euclidean table and the first block's
+square-and-multiply steps, three tables named by their titles, each cell
+read with its column's title and checked by the arithmetic it shows.
 
 Prints a short transcript of what was read and heard, then every failed
 check; exits 0 when all checks pass, 1 when one fails, 2 when the program
@@ -89,6 +92,7 @@ ENGLISH = {
     "Öffentlicher Exponent s": "Public exponent s",
     "Modul m": "Modulus m",
     KEY_PROMPT: "Enter p, q and t or s (m may stay empty), or only s and m for someone else's public key.",
+    "Rechenweg anzeigen": "Show the worked steps",
     "Geheime Primzahl p": "Secret prime p",
     "Geheime Primzahl q": "Secret prime q",
     "Geheimer Exponent t": "Secret exponent t",
@@ -121,6 +125,20 @@ ENGLISH = {
     "c = n^s mod m": "c = n^s mod m",
     "n' = c^t mod m": "n' = c^t mod m",
     "Zeichen zurück": "Characters back",
+    "Rechenweg": "Worked steps",
+    "Schlüssel: erweiterter euklidischer Algorithmus": "Key: extended Euclidean algorithm",
+    "Codieren: c = n^s mod m": "Encrypt: c = n^s mod m",
+    "Decodieren: n' = c^t mod m": "Decrypt: n' = c^t mod m",
+    "Rest": "Remainder",
+    "Faktor von φ": "Factor of φ",
+    "Faktor von t": "Factor of t",
+    "Quotient": "Quotient",
+    "Exponent": "Exponent",
+    "Schritt": "Step",
+    "Produkt": "Product",
+    "mod m": "mod m",
+    "quadrieren": "square",
+    "multiplizieren": "multiply",
 }
 LANGUAGES = ("de", "en")
 language = "de"
@@ -229,6 +247,7 @@ PAGE_STOPS = {
         ("Nachricht decodieren", BUTTON),
         ("Alle Blöcke anzeigen", BUTTON),
         ("Schlüssel eingeben", BUTTON),
+        ("Rechenweg anzeigen", BUTTON),
         ("Geheime Primzahl p", FIELD),
         ("Geheime Primzahl q", FIELD),
         ("Geheimer Exponent t", FIELD),
@@ -1304,12 +1323,104 @@ def own_key(listener, pages, x_window):
     check(tuple(read_back) == values, "after the dialog the key fields read %r, expected %r" % (read_back, values))
 
 
+# The tables of the window "Rechenweg", by their titles, with their columns.
+STEP_TABLES = (
+    ("Schlüssel: erweiterter euklidischer Algorithmus", ("Nr.", "Rest", "Faktor von φ", "Faktor von t", "Quotient")),
+    ("Codieren: c = n^s mod m", ("Nr.", "Exponent", "Schritt", "Produkt", "mod m")),
+    ("Decodieren: n' = c^t mod m", ("Nr.", "Exponent", "Schritt", "Produkt", "mod m")),
+)
+
+
+def worked_steps(listener, pages, x_window):
+    """Alt+R opens the window of the worked steps with the focus in the
+    key's table: three tables named by their titles, each cell read with its
+    column's title; every row of the key's table is its equation, every
+    step of the first block's powers follows from the one before, ending in
+    the block's code and its number back. Escape closes it."""
+    rivest = Fields(pages["Rivest-Schema"])
+    if rivest("Decodierte Nachricht") != "Hallo":
+        raise Lost("Hallo was not encrypted and decrypted, so the worked steps were not opened")
+    p, q, t, s, m = (int(rivest(n)) for n in ("Geheime Primzahl p", "Geheime Primzahl q", "Geheimer Exponent t",
+                                               "Öffentlicher Schlüssel, Exponent s",
+                                               "Öffentlicher Schlüssel, Modul m"))
+    phi = (p - 1) * (q - 1)
+    first_code = rivest("Codierte Nachricht").split()[0]
+    app = pages["Rivest-Schema"].getApplication()
+    say()
+    say("Alt+R, the window %r:" % tr("Rechenweg"))
+    holder = listener.focus_now()
+    raw = len(listener.focused)
+    found = {}
+
+    def shown():
+        found["window"] = next(w for w in app if w.name == tr("Rechenweg")
+                               and w.getState().contains(pyatspi.STATE_ACTIVE))
+        found["tables"] = [find(found["window"], tr(title), TABLE) for title, _ in STEP_TABLES]
+        return all(found["tables"]) and any(f.stop == found["tables"][0] for f in listener.focused[raw:])
+
+    xdotool("key", "alt+r")
+    if not wait_for(shown, EVENT_TIMEOUT):
+        raise Lost("Alt+R: no window %r took the focus into its key's table (the focus went to %r)"
+                   % (tr("Rechenweg"), listener.focused[raw:]))
+    window = found["window"]
+    say("  focused    %r in the %s %r" % (listener.focus_now(), window.getRoleName(), window.name))
+    read = []
+    for (title, columns), table in zip(STEP_TABLES, found["tables"]):
+        grid = table.queryTable()
+        headers = [grid.getColumnHeader(c).name for c in range(grid.nColumns)]
+        say("  table      %r: %s" % (table.name, " | ".join(headers)))
+        check(headers == [tr(c) for c in columns],
+              "the table %r has the columns %r, expected %r" % (table.name, headers, [tr(c) for c in columns]))
+        rows = [[grid.getAccessibleAt(r, c).name for c in range(grid.nColumns)] for r in range(grid.nRows)]
+        for row in rows:
+            say("             %s" % " | ".join(row))
+        read.append(rows)
+    euclid, encode, decode = read
+    check(len(euclid) >= 2 and euclid[0][1:4] == [str(phi), "1", "0"] and euclid[1][1:4] == [str(t), "0", "1"],
+          "the key's table begins %r, not with phi %d and t %d" % (euclid[:2], phi, t))
+    for row in euclid:
+        rest, a, b = (int(x) for x in row[1:4])
+        check(rest == a * phi + b * t, "the key's row %r: %d is not %d * %d + %d * %d" % (row, rest, a, phi, b, t))
+    check(euclid and euclid[-1][1] == "1" and (int(euclid[-1][3]) - s) % phi == 0,
+          "the key's table ends in %r, not in the remainder 1 and s = %d" % (euclid[-1:], s))
+    for name, rows, exponent, last in (("encryption", encode, s, first_code), ("decryption", decode, t, None)):
+        b, r, e = None, 1, exponent
+        ok = bool(rows)
+        for number, row in enumerate(rows, 1):
+            left, right, product = row[3].replace("·", " ").replace("=", " ").split()
+            if b is None:
+                b = int(left) if row[2] == tr("quadrieren") else int(right)
+            square = row[2] == tr("quadrieren")
+            expected = [str(number), str(e), tr("quadrieren" if square else "multiplizieren"),
+                        "%d · %d = %d" % ((b, b, b * b) if square else (r, b, r * b)),
+                        str((b * b if square else r * b) % m)]
+            if row != expected or square != (e % 2 == 0):
+                ok = check(False, "step %d of the %s reads %r, expected %r" % (number, name, row, expected))
+                break
+            if square:
+                b, e = b * b % m, e // 2
+            else:
+                r, e = r * b % m, e - 1
+        ok = ok and e == 0
+        check(ok and (last is None or rows[-1][4] == last),
+              "the %s's steps end in %r (exponent left %d), expected the code %r" % (name, rows[-1:], e, last))
+    check(encode and decode and decode[-1][4] == encode[0][3].split()[-1],
+          "the decryption ends in %r, not in the block's number %r" % (decode[-1:], encode[:1]))
+
+    xdotool("key", "Escape")
+    check(wait_for(lambda: not window.getState().contains(pyatspi.STATE_SHOWING), EVENT_TIMEOUT),
+          "Escape did not close the window %r" % tr("Rechenweg"))
+    xdotool("windowfocus", "--sync", x_window)
+    wait_for(lambda: listener.focus_now().stop == holder.stop, EVENT_TIMEOUT)
+    say("  Escape     focus back on %r" % listener.focus_now())
+
+
 def by_keys_alone(listener, pages, x_window):
     rotor_tables(pages)
     for part in (lambda: focus_order(listener), lambda: spoken_results(listener, pages, x_window),
                  lambda: first_words(listener, pages, x_window),
-                 lambda: all_blocks(listener, pages, x_window), lambda: said_once(listener, pages, x_window),
-                 lambda: own_key(listener, pages, x_window)):
+                 lambda: all_blocks(listener, pages, x_window), lambda: worked_steps(listener, pages, x_window),
+                 lambda: said_once(listener, pages, x_window), lambda: own_key(listener, pages, x_window)):
         try:
             part()
         except Lost as lost:

@@ -145,6 +145,10 @@
         <source>Öffentlicher Schlüssel: m = %1, s = %2</source>
         <translation>Public key: m = %1, s = %2</translation>
     </message>
+    <message>
+        <source>&amp;Rechenweg dieses Blocks</source>
+        <translation>&amp;Worked steps of this block</translation>
+    </message>
 </context>
 <context>
     <name>TFormMain</name>
@@ -664,12 +668,151 @@
         <source>Die %1. Zahl, %2, liegt nicht zwischen 1 und m − 1 = %3.</source>
         <translation>Number %1, %2, does not lie between 1 and m − 1 = %3.</translation>
     </message>
+    <message>
+        <source>Rechenweg anzeigen</source>
+        <translation>Show the worked steps</translation>
+    </message>
 </context>
 <context>
     <name>THinweise</name>
     <message>
         <source>Hinweise</source>
         <translation>Notes</translation>
+    </message>
+</context>
+<context>
+    <name>TRechenweg</name>
+    <message>
+        <source>&amp;Kopieren</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Alles &amp;auswählen</source>
+        <translation>Select &amp;All</translation>
+    </message>
+    <message>
+        <source>Rechenweg</source>
+        <translation>Worked steps</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>φ</source>
+        <translation>φ</translation>
+    </message>
+    <message>
+        <source>Schlüssel: erweiterter euklidischer Algorithmus</source>
+        <translation>Key: extended Euclidean algorithm</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Block</translation>
+    </message>
+    <message>
+        <source>Anzahl der Blöcke</source>
+        <translation>Number of blocks</translation>
+    </message>
+    <message>
+        <source>Codieren: c = n^s mod m</source>
+        <translation>Encrypt: c = n^s mod m</translation>
+    </message>
+    <message>
+        <source>Decodieren: n&apos; = c^t mod m</source>
+        <translation>Decrypt: n&apos; = c^t mod m</translation>
+    </message>
+    <message>
+        <source>Es wurde noch kein Schlüssel erzeugt</source>
+        <translation>No key pair has been generated yet</translation>
+    </message>
+    <message>
+        <source>Ohne p und q lässt sich φ nicht berechnen.</source>
+        <translation>Without p and q, φ cannot be computed.</translation>
+    </message>
+    <message>
+        <source>φ = (p − 1)·(q − 1) = (%1 − 1)·(%2 − 1) = %3·%4 = %5</source>
+        <translation>φ = (p − 1)·(q − 1) = (%1 − 1)·(%2 − 1) = %3·%4 = %5</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Rest</source>
+        <translation>Remainder</translation>
+    </message>
+    <message>
+        <source>Faktor von φ</source>
+        <translation>Factor of φ</translation>
+    </message>
+    <message>
+        <source>Faktor von s</source>
+        <translation>Factor of s</translation>
+    </message>
+    <message>
+        <source>Faktor von t</source>
+        <translation>Factor of t</translation>
+    </message>
+    <message>
+        <source>Quotient</source>
+        <translation>Quotient</translation>
+    </message>
+    <message>
+        <source>von %1</source>
+        <translation>of %1</translation>
+    </message>
+    <message>
+        <source>Exponent</source>
+        <translation>Exponent</translation>
+    </message>
+    <message>
+        <source>Schritt</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Produkt</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>mod m</source>
+        <translation>mod m</translation>
+    </message>
+    <message>
+        <source>quadrieren</source>
+        <translation>square</translation>
+    </message>
+    <message>
+        <source>multiplizieren</source>
+        <translation>multiply</translation>
+    </message>
+    <message>
+        <source>Block %1: n = %2, s = %3, m = %4, c = %5</source>
+        <translation>Block %1: n = %2, s = %3, m = %4, c = %5</translation>
+    </message>
+    <message>
+        <source>Mit diesem Schlüssel wurde noch keine Nachricht codiert.</source>
+        <translation>No message encrypted with this key pair yet.</translation>
+    </message>
+    <message>
+        <source>Dieser Block wurde nicht mit diesem Schlüssel codiert.</source>
+        <translation>This block was not encrypted with this key pair.</translation>
+    </message>
+    <message>
+        <source>Zu diesem öffentlichen Schlüssel fehlt der geheime Exponent t: decodieren kann nur sein Besitzer.</source>
+        <translation>This public key comes without the secret exponent t: only its owner can decrypt.</translation>
+    </message>
+    <message>
+        <source>Block %1: c = %2, t = %3, m = %4, n&apos; = %5</source>
+        <translation>Block %1: c = %2, t = %3, m = %4, n&apos; = %5</translation>
+    </message>
+    <message>
+        <source>Dieser Block wurde noch nicht decodiert.</source>
+        <translation>This block has not been decrypted yet.</translation>
     </message>
 </context>
 <context>
