@@ -350,6 +350,9 @@ void TFormMain::DescribeSignalPath(char key, char out)
 void TFormMain::StartMessage(const QString& Position)
 {
     EditTastatur->clear();
+    // The message moved to the copy keeps its start position with it, so
+    // that a worksheet can hand it out to be typed back.
+    KonstellationKopie = EditLampen->text().isEmpty() ? QString() : EditKonstellation->text();
     EditLampenKopie->setText(EditLampen->text());
     EditLampen->clear();
     if (LastLamp != 0)
@@ -387,6 +390,72 @@ void TFormMain::SpeedButtonNeuClick()
 void TFormMain::SpeedButtonAusgangsKonstellationClick()
 {
     StartMessage(EditKonstellation->text());
+}
+
+// ---------------------------------------------------------------- worksheets
+
+ws::Worksheet TFormMain::ArbeitsblattEnigma(bool WithSolution) const
+{
+    ws::RotorSheetInput in;
+    // A copy of the machine: its wiring is replayed from the start position
+    // without moving the real rotors or drawing from the random source.
+    in.Machine = EnigmaEngine;
+    if (!EditLampenKopie->text().isEmpty()) {
+        in.Coded = EditLampenKopie->text();
+        in.StartPosition = KonstellationKopie;
+    } else {
+        in.Coded = EditLampen->text();
+        in.StartPosition = EditKonstellation->text();
+    }
+    in.WithSolution = WithSolution;
+    in.Date = QDate::currentDate();
+    return ws::RotorSheet(in);
+}
+
+ws::Worksheet TFormMain::ArbeitsblattRivest(const ws::SheetChoice& Choice) const
+{
+    ws::RsaSheetInput in;
+    in.Engine = RivestEngine;
+    in.Blocks = Bloecke.Blocks.get();
+    in.WithSolution = Choice.WithSolution;
+    in.Decode = Choice.Decode;
+    in.Date = QDate::currentDate();
+    return ws::RsaSheet(in);
+}
+
+namespace {
+
+void TellOutcome(tk::TAnnouncer* announcer, const ws::DialogOutcome& outcome)
+{
+    if (outcome.kind == ws::DialogOutcome::Kind::Saved)
+        announcer->Say(TFormMain::tr("Arbeitsblatt gespeichert: %1").arg(outcome.FileName));
+    else if (outcome.kind == ws::DialogOutcome::Kind::Printed)
+        announcer->Say(TFormMain::tr("Arbeitsblatt gedruckt"));
+}
+
+} // namespace
+
+void TFormMain::ActionArbeitsblattEnigmaExecute()
+{
+    TypingOnMachine = false;
+    TellOutcome(Announcer, ws::ShowWorksheetDialog(this, false, false, [this](const ws::SheetChoice& c) {
+                    return ArbeitsblattEnigma(c.WithSolution);
+                }));
+}
+
+void TFormMain::ActionArbeitsblattRivestExecute()
+{
+    // The same checks and messages as the decode button's.
+    if (!KeyCreated) {
+        tk::MessageDlg(tr("Es wurde noch kein Schlüssel erzeugt"), tk::TMsgDlgType::Information);
+        return;
+    }
+    if (!Bloecke.Blocks || Bloecke.Blocks->empty()) {
+        tk::MessageDlg(tr("Es wurde keine Nachricht codiert"), tk::TMsgDlgType::Information);
+        return;
+    }
+    TellOutcome(Announcer, ws::ShowWorksheetDialog(this, true, RivestEngine->CanDecode(),
+                                                   [this](const ws::SheetChoice& c) { return ArbeitsblattRivest(c); }));
 }
 
 // ---------------------------------------------------------------- Rivest page

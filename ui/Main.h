@@ -39,6 +39,7 @@
 
 #include "AlleBloecke.h"
 #include "Announcer.h"
+#include "Arbeitsblatt.h"
 #include "Toolkit.h"
 
 #include <QAction>
@@ -92,10 +93,12 @@ public:
     tk::TSpeedButton* SpeedButtonCodieren;
     tk::TSpeedButton* SpeedButtonDecodieren;
     tk::TSpeedButton* SpeedButtonAlleBloecke;
+    tk::TSpeedButton* SpeedButtonArbeitsblattRivest;
 
     // Enigma page
     tk::TSpeedButton* SpeedButtonNeu;
     tk::TSpeedButton* SpeedButtonAusgangsKonstellation;
+    tk::TSpeedButton* SpeedButtonArbeitsblattEnigma;
     QLabel* LabelKonstellation;
     QLineEdit* EditKonstellation;
     QLabel* LabelEditTastatur;
@@ -128,6 +131,10 @@ public:
     // five letters (their context menus).
     QAction* ActionFuenfergruppenLampen;
     QAction* ActionFuenfergruppenLampenKopie;
+    // A worksheet of the page shown, printed or saved as PDF: the page's
+    // button and Ctrl+P while the page shows.
+    QAction* ActionArbeitsblattEnigma;
+    QAction* ActionArbeitsblattRivest;
 
     // Speaks each result to a screen reader: the lamp, a new message, the
     // key, the code and the decoded text.
@@ -141,6 +148,9 @@ public:
     char LastLamp = 0;
     // The next key press begins a message (no step before it).
     bool NewMessage = false;
+    // The start position EditLampenKopie's message was typed from; empty
+    // while that field is.
+    QString KonstellationKopie;
     // A letter was typed on the computer keyboard and the focus has not
     // been moved since: Space and Enter are part of the typing, not a press
     // of the focused control.
@@ -162,6 +172,14 @@ public:
     void SpeedButtonTastaturClick(tk::TSpeedButton* Sender);
     void ActionEintippenExecute();
     void ActionFuenfergruppenExecute(tk::TTextField* Field);
+    void ActionArbeitsblattEnigmaExecute();
+    void ActionArbeitsblattRivestExecute();
+    // The sheets as the pages stand now, made from copies of the engines:
+    // the rotor sheet of EditLampenKopie's message (else EditLampen's, else
+    // an empty grid), the RSA sheet of the key and the last encoding (which
+    // must exist).
+    ws::Worksheet ArbeitsblattEnigma(bool WithSolution) const;
+    ws::Worksheet ArbeitsblattRivest(const ws::SheetChoice& Choice) const;
 
     void ShowRotor(std::uint8_t RotorNumber);
     void DrawLamp(char Letter, bool Lit);
@@ -198,6 +216,8 @@ private:
     void CreateKeys();
     // The clipboard's commands of the rotor page and their menu entries.
     void CreateClipboardActions();
+    // The worksheet actions of both pages.
+    void CreateWorksheetActions();
     // Shows the other page (one step forward or back) and puts the focus on
     // the tab bar, which names the page to a screen reader.
     void TurnPage(int step);

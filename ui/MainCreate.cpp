@@ -97,6 +97,7 @@ TFormMain::TFormMain() : tk::TForm(Position::Designed, QPoint(114, 229))
     Announcer = new tk::TAnnouncer(Client());
     CreateKeys();
     CreateClipboardActions();
+    CreateWorksheetActions();
 
     FormCreate();
     // Sees key presses before the focused control does, so that a letter
@@ -136,6 +137,10 @@ void TFormMain::CreateEnigmaPage()
         page, QStringLiteral("SpeedButtonAusgangsKonstellation"), QRect(24, 0, 23, 22),
         QStringLiteral(":/glyphs/ausgang.bmp"),
         tr("Walzen auf die Ausgangskonstellation der letzten Nachricht zurücksetzen/ Neue Nachricht"));
+    // Right of the step-by-step toggle and its „Weiter“, which end at x = 129.
+    SpeedButtonArbeitsblattEnigma = MakeSpeedButton(page, QStringLiteral("SpeedButtonArbeitsblattEnigma"),
+                                                    QRect(136, 0, 23, 22), QStringLiteral(":/glyphs/arbeitsblatt.bmp"),
+                                                    tr("Arbeitsblatt drucken oder als PDF speichern"));
     connect(SpeedButtonNeu, &QToolButton::clicked, this, [this] { SpeedButtonNeuClick(); });
     connect(SpeedButtonAusgangsKonstellation, &QToolButton::clicked, this,
             [this] { SpeedButtonAusgangsKonstellationClick(); });
@@ -219,6 +224,10 @@ void TFormMain::CreateRivestPage()
                                             QStringLiteral(":/glyphs/decodieren.bmp"), tr("Nachricht decodieren"));
     SpeedButtonAlleBloecke = MakeSpeedButton(page, QStringLiteral("SpeedButtonAlleBloecke"), QRect(80, 2, 23, 22),
                                              QStringLiteral(":/glyphs/bloecke.bmp"), tr("Alle Blöcke anzeigen"));
+    // Right of the key-entry and worked-steps buttons at 104 and 128.
+    SpeedButtonArbeitsblattRivest = MakeSpeedButton(page, QStringLiteral("SpeedButtonArbeitsblattRivest"),
+                                                    QRect(152, 2, 23, 22), QStringLiteral(":/glyphs/arbeitsblatt.bmp"),
+                                                    tr("Arbeitsblatt drucken oder als PDF speichern"));
     connect(SpeedButtonSchluessel, &QToolButton::clicked, this, [this] { SpeedButtonSchluesselClick(); });
     connect(SpeedButtonCodieren, &QToolButton::clicked, this, [this] { SpeedButtonCodierenClick(); });
     connect(SpeedButtonDecodieren, &QToolButton::clicked, this, [this] { SpeedButtonDecodierenClick(); });
@@ -277,12 +286,14 @@ void TFormMain::CreateKeys()
     // The tab bar stands for the tab control: ordered after the control
     // itself, the page's controls would be put behind all of its own.
     std::vector<QWidget*> order = {SpeedButtonInfo, SpeedButtonHelp, SpeedButtonBeenden, PageControl->tabBar(),
-                                   SpeedButtonNeu, SpeedButtonAusgangsKonstellation, EditKonstellation,
+                                   SpeedButtonNeu, SpeedButtonAusgangsKonstellation,
+                                   SpeedButtonArbeitsblattEnigma, EditKonstellation,
                                    EditTastatur};
     order.insert(order.end(), KeyboardButtons.begin(), KeyboardButtons.end());
     order.insert(order.end(), {DrawGridLampen, EditLampen, EditLampenKopie, StringGridWalze1, StringGridWalze2,
                                StringGridWalze3, SpeedButtonSchluessel, SpeedButtonCodieren,
-                               SpeedButtonDecodieren, SpeedButtonAlleBloecke, EditP, EditQ, EditT, EditS, EditM,
+                               SpeedButtonDecodieren, SpeedButtonAlleBloecke, SpeedButtonArbeitsblattRivest,
+                               EditP, EditQ, EditT, EditS, EditM,
                                EditNachricht, EditCodiert, EditDecodiert, Memo});
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
@@ -377,6 +388,27 @@ void TFormMain::CreateClipboardActions()
     ActionFuenfergruppenLampenKopie = groupsOfFive(EditLampenKopie);
     for (tk::TTextField* field : {EditTastatur, EditLampen, EditLampenKopie})
         field->addAction(ActionEintippen);
+}
+
+void TFormMain::CreateWorksheetActions()
+{
+    // One action per page, each the page's own: a window shortcut of a
+    // hidden page does not fire, so Ctrl+P makes the sheet of the page shown.
+    const auto make = [this](QWidget* page, const char* name, tk::TSpeedButton* button, auto&& execute) {
+        auto* action = new QAction(tr("Arbeitsblatt drucken oder als PDF speichern"), page);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(QKeySequence::Print);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, execute);
+        page->addAction(action);
+        connect(button, &QToolButton::clicked, action, &QAction::trigger);
+        button->SetKeyHint(QKeySequence(QKeySequence::Print));
+        return action;
+    };
+    ActionArbeitsblattEnigma = make(TabSheetEnigma, "ActionArbeitsblattEnigma", SpeedButtonArbeitsblattEnigma,
+                                    [this] { ActionArbeitsblattEnigmaExecute(); });
+    ActionArbeitsblattRivest = make(TabSheetPgP, "ActionArbeitsblattRivest", SpeedButtonArbeitsblattRivest,
+                                    [this] { ActionArbeitsblattRivestExecute(); });
 }
 
 void TFormMain::TurnPage(int step)
