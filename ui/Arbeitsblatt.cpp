@@ -27,7 +27,6 @@ namespace ws {
 
 namespace {
 
-using T = Texts;
 
 QString Letter(char c)
 {
@@ -42,7 +41,7 @@ QString RowLetter(int row)
 QString DateText(const QDate& date)
 {
     //: The date on a worksheet, as a QDate format.
-    return date.toString(T::tr("dd.MM.yyyy"));
+    return date.toString(Texts::tr("dd.MM.yyyy"));
 }
 
 SheetBlock Block(SheetBlock::Kind kind, const QString& text = {})
@@ -56,7 +55,7 @@ SheetBlock Block(SheetBlock::Kind kind, const QString& text = {})
 // A character shown in a table cell: in quotes, so that a blank is seen.
 QString Quoted(const std::string& characters)
 {
-    return T::tr("„%1“").arg(FromWindows1252(characters));
+    return Texts::tr("„%1“").arg(FromWindows1252(characters));
 }
 
 QString Codes(const std::string& characters)
@@ -97,15 +96,15 @@ Worksheet RotorSheet(const RotorSheetInput& in)
 {
     using K = SheetBlock::Kind;
     Worksheet sheet;
-    sheet.Title = T::tr("Arbeitsblatt: Enigma ohne Steckbrett");
+    sheet.Title = Texts::tr("Arbeitsblatt: Enigma ohne Steckbrett");
     const std::string start = in.StartPosition.toStdString();
     const std::string coded = in.Coded.toStdString();
 
     sheet.Blocks.push_back(Block(K::Title, sheet.Title));
-    sheet.Blocks.push_back(Block(K::Text, T::tr("Datum: %1").arg(DateText(in.Date))));
-    sheet.Blocks.push_back(Block(K::Text, T::tr("Ausgangsstellung der Walzen: %1").arg(in.StartPosition)));
+    sheet.Blocks.push_back(Block(K::Text, Texts::tr("Datum: %1").arg(DateText(in.Date))));
+    sheet.Blocks.push_back(Block(K::Text, Texts::tr("Ausgangsstellung der Walzen: %1").arg(in.StartPosition)));
     sheet.Blocks.push_back(Block(
-        K::Text, T::tr("Ein Signal, das in Zeile r einer Walze eintritt, verlässt sie als der Buchstabe in Zeile r; "
+        K::Text, Texts::tr("Ein Signal, das in Zeile r einer Walze eintritt, verlässt sie als der Buchstabe in Zeile r; "
                        "auf dem Rückweg tritt es in der Zeile aus, in der sein Buchstabe steht. Der Reflektor "
                        "verbindet die Buchstaben jedes Paares.")));
 
@@ -114,7 +113,7 @@ Worksheet RotorSheet(const RotorSheetInput& in)
     SheetBlock tables = Block(K::Tables);
     for (int i = 0; i < 3; ++i) {
         SheetTable t;
-        t.Caption = T::tr("Walze %1").arg(i + 1);
+        t.Caption = Texts::tr("Walze %1").arg(i + 1);
         t.Widths = {30, 30};
         t.RowHeight = 14.5;
         t.FontSize = 12;
@@ -123,7 +122,7 @@ Worksheet RotorSheet(const RotorSheetInput& in)
         tables.Tables.push_back(std::move(t));
     }
     SheetTable reflector;
-    reflector.Caption = T::tr("Reflektor");
+    reflector.Caption = Texts::tr("Reflektor");
     reflector.Widths = {30, 30};
     reflector.RowHeight = 14.5;
     reflector.FontSize = 12;
@@ -133,18 +132,18 @@ Worksheet RotorSheet(const RotorSheetInput& in)
     tables.Tables.push_back(std::move(reflector));
     sheet.Blocks.push_back(std::move(tables));
 
-    sheet.Blocks.push_back(Block(K::Heading, T::tr("Der Weg des Signals und das Weiterdrehen")));
+    sheet.Blocks.push_back(Block(K::Heading, Texts::tr("Der Weg des Signals und das Weiterdrehen")));
     sheet.Blocks.push_back(Block(
-        K::Text, T::tr("Taste – Walze 1 – Walze 2 – gerade durch Walze 3 – Reflektor – Walze 2 zurück – Walze 1 "
+        K::Text, Texts::tr("Taste – Walze 1 – Walze 2 – gerade durch Walze 3 – Reflektor – Walze 2 zurück – Walze 1 "
                        "zurück – Lampe. Ein Buchstabe wird so codiert, und der Code auf demselben Weg wieder "
                        "decodiert.")));
     sheet.Blocks.push_back(Block(
-        K::Text, T::tr("Vor jedem Buchstaben außer dem ersten rückt Walze 1 um eine Zeile weiter: Jeder Buchstabe "
+        K::Text, Texts::tr("Vor jedem Buchstaben außer dem ersten rückt Walze 1 um eine Zeile weiter: Jeder Buchstabe "
                        "ihrer rechten Spalte steht dann eine Zeile höher, der aus Zeile A kommt nach Zeile Z. Nach "
                        "je 26 Schritten von Walze 1 rückt Walze 2 ebenso weiter, nach je 26 Schritten von Walze 2 "
                        "die Walze 3.")));
 
-    sheet.Blocks.push_back(Block(K::Heading, T::tr("Aufgabe")));
+    sheet.Blocks.push_back(Block(K::Heading, Texts::tr("Aufgabe")));
     const std::vector<ReplayedLetter> letters = Replay(*in.Machine, start, coded);
     QString code, plain;
     for (const ReplayedLetter& l : letters) {
@@ -153,7 +152,7 @@ Worksheet RotorSheet(const RotorSheetInput& in)
     }
     if (letters.empty()) {
         sheet.Blocks.push_back(Block(
-            K::Text, T::tr("Denkt euch eine Nachricht aus und schreibt sie in die oberen Kästchen. Codiert sie "
+            K::Text, Texts::tr("Denkt euch eine Nachricht aus und schreibt sie in die oberen Kästchen. Codiert sie "
                            "mit den Tabellen von der Ausgangsstellung %1 aus und schreibt jeden Code in das "
                            "Kästchen darunter.")
                          .arg(in.StartPosition)));
@@ -163,7 +162,7 @@ Worksheet RotorSheet(const RotorSheetInput& in)
         return sheet;
     }
     sheet.Blocks.push_back(Block(
-        K::Text, T::tr("Decodiere die Nachricht: Tippe ihre Buchstaben einen nach dem anderen mit den Tabellen "
+        K::Text, Texts::tr("Decodiere die Nachricht: Tippe ihre Buchstaben einen nach dem anderen mit den Tabellen "
                        "von der Ausgangsstellung %1 aus ein und schreibe den Buchstaben der Lampe in das Kästchen "
                        "darunter.")
                      .arg(in.StartPosition)));
@@ -174,20 +173,20 @@ Worksheet RotorSheet(const RotorSheetInput& in)
         return sheet;
 
     sheet.Blocks.push_back(Block(K::PageBreak));
-    sheet.Blocks.push_back(Block(K::Title, T::tr("Lösung")));
-    sheet.Blocks.push_back(Block(K::Text, T::tr("Ausgangsstellung der Walzen: %1").arg(in.StartPosition)));
+    sheet.Blocks.push_back(Block(K::Title, Texts::tr("Lösung")));
+    sheet.Blocks.push_back(Block(K::Text, Texts::tr("Ausgangsstellung der Walzen: %1").arg(in.StartPosition)));
     SheetBlock solved = Block(K::Letters);
     solved.Top = code;
     solved.Bottom = plain;
     sheet.Blocks.push_back(std::move(solved));
     sheet.Blocks.push_back(Block(
-        K::Text, T::tr("Der Weg jedes Buchstabens: die Stellung der Walzen (ihre Buchstaben in Zeile A) und die "
+        K::Text, Texts::tr("Der Weg jedes Buchstabens: die Stellung der Walzen (ihre Buchstaben in Zeile A) und die "
                        "Zeile, in der das Signal jede Station durchläuft.")));
     SheetBlock path = Block(K::LongTable);
     SheetTable t;
-    t.Caption = T::tr("Signalweg jedes Buchstabens");
-    t.Header = {T::tr("Nr."),       T::tr("Stellung"), T::tr("Taste"),          T::tr("Walze 2"),
-                T::tr("Walze 3"),   T::tr("Reflektor"), T::tr("Walze 2 zurück"), T::tr("Lampe")};
+    t.Caption = Texts::tr("Signalweg jedes Buchstabens");
+    t.Header = {Texts::tr("Nr."),       Texts::tr("Stellung"), Texts::tr("Taste"),          Texts::tr("Walze 2"),
+                Texts::tr("Walze 3"),   Texts::tr("Reflektor"), Texts::tr("Walze 2 zurück"), Texts::tr("Lampe")};
     t.Widths = {40, 56, 52, 52, 52, 62, 92, 52};
     t.RowHeight = 14;
     t.FontSize = 10;
@@ -217,14 +216,14 @@ SheetTable StepsTable(const QString& caption, const PowerSteps& steps)
 {
     SheetTable t;
     t.Caption = caption;
-    t.Header = {T::tr("Nr."), T::tr("Exponent"), T::tr("Schritt"), T::tr("Produkt"), T::tr("mod m")};
+    t.Header = {Texts::tr("Nr."), Texts::tr("Exponent"), Texts::tr("Schritt"), Texts::tr("Produkt"), Texts::tr("mod m")};
     t.Widths = {34, 76, 84, 210, 76};
     t.RowHeight = 15;
     t.FontSize = 10;
     int n = 0;
     for (const PowerStep& s : steps.Steps) {
         t.Rows.push_back({QString::number(++n), QString::number(s.Exponent),
-                          s.Kind == PowerStepKind::Square ? T::tr("quadrieren") : T::tr("multiplizieren"),
+                          s.Kind == PowerStepKind::Square ? Texts::tr("quadrieren") : Texts::tr("multiplizieren"),
                           QStringLiteral("%1 · %2 = %3").arg(s.Left).arg(s.Right).arg(s.Product),
                           QString::number(s.Remainder)});
     }
@@ -237,28 +236,28 @@ Worksheet RsaSheet(const RsaSheetInput& in)
 {
     using K = SheetBlock::Kind;
     Worksheet sheet;
-    sheet.Title = T::tr("Arbeitsblatt: Rivest-Schema");
+    sheet.Title = Texts::tr("Arbeitsblatt: Rivest-Schema");
     sheet.Blocks.push_back(Block(K::Title, sheet.Title));
-    sheet.Blocks.push_back(Block(K::Text, T::tr("Datum: %1").arg(DateText(in.Date))));
+    sheet.Blocks.push_back(Block(K::Text, Texts::tr("Datum: %1").arg(DateText(in.Date))));
     const TRivest& e = *in.Engine;
     const std::vector<EncodedBlock>& blocks = *in.Blocks;
     sheet.Blocks.push_back(
-        Block(K::Text, T::tr("Öffentlicher Schlüssel: s = %1, m = %2").arg(e.S).arg(e.M)));
+        Block(K::Text, Texts::tr("Öffentlicher Schlüssel: s = %1, m = %2").arg(e.S).arg(e.M)));
     const bool decode = in.Decode && e.CanDecode();
     if (decode)
-        sheet.Blocks.push_back(Block(K::Text, T::tr("Geheimer Exponent: t = %1").arg(e.T)));
+        sheet.Blocks.push_back(Block(K::Text, Texts::tr("Geheimer Exponent: t = %1").arg(e.T)));
 
-    sheet.Blocks.push_back(Block(K::Heading, T::tr("Aufgabe")));
+    sheet.Blocks.push_back(Block(K::Heading, Texts::tr("Aufgabe")));
     SheetBlock task = Block(K::LongTable);
     SheetTable t;
     t.RowHeight = 20;
     t.FontSize = 11;
     if (!decode) {
         sheet.Blocks.push_back(Block(
-            K::Text, T::tr("Codiere jeden Block: Seine Zahl n sind die Zeichencodes seiner Zeichen (Windows-1252), "
+            K::Text, Texts::tr("Codiere jeden Block: Seine Zahl n sind die Zeichencodes seiner Zeichen (Windows-1252), "
                            "hintereinander geschrieben. Berechne c = n^s mod m und trage c in das Kästchen ein.")));
-        t.Caption = T::tr("Blöcke der Nachricht");
-        t.Header = {T::tr("Nr."), T::tr("Zeichen"), T::tr("n"), T::tr("c = n^s mod m")};
+        t.Caption = Texts::tr("Blöcke der Nachricht");
+        t.Header = {Texts::tr("Nr."), Texts::tr("Zeichen"), Texts::tr("n"), Texts::tr("c = n^s mod m")};
         t.Widths = {40, 90, 130, 170};
         t.ToFill = {false, false, false, true};
         int n = 0;
@@ -266,11 +265,11 @@ Worksheet RsaSheet(const RsaSheetInput& in)
             t.Rows.push_back({QString::number(++n), Quoted(b.Characters), QString::fromStdString(b.Digits), {}});
     } else {
         sheet.Blocks.push_back(Block(
-            K::Text, T::tr("Decodiere jede Zahl c: Berechne n = c^t mod m, lies aus n die Zeichencodes ab "
+            K::Text, Texts::tr("Decodiere jede Zahl c: Berechne n = c^t mod m, lies aus n die Zeichencodes ab "
                            "(dreistellig, wenn die Ziffern mit 1 oder 2 beginnen, sonst zweistellig) und schreibe "
                            "die Zeichen auf.")));
-        t.Caption = T::tr("Die codierte Nachricht");
-        t.Header = {T::tr("Nr."), T::tr("c"), T::tr("n = c^t mod m"), T::tr("Zeichen")};
+        t.Caption = Texts::tr("Die codierte Nachricht");
+        t.Header = {Texts::tr("Nr."), Texts::tr("c"), Texts::tr("n = c^t mod m"), Texts::tr("Zeichen")};
         t.Widths = {40, 110, 170, 110};
         t.ToFill = {false, false, true, true};
         int n = 0;
@@ -283,13 +282,13 @@ Worksheet RsaSheet(const RsaSheetInput& in)
         return sheet;
 
     sheet.Blocks.push_back(Block(K::PageBreak));
-    sheet.Blocks.push_back(Block(K::Title, T::tr("Lösung")));
+    sheet.Blocks.push_back(Block(K::Title, Texts::tr("Lösung")));
     sheet.Blocks.push_back(
-        Block(K::Text, T::tr("Öffentlicher Schlüssel: s = %1, m = %2").arg(e.S).arg(e.M)));
+        Block(K::Text, Texts::tr("Öffentlicher Schlüssel: s = %1, m = %2").arg(e.S).arg(e.M)));
     SheetBlock all = Block(K::LongTable);
     SheetTable a;
-    a.Caption = T::tr("Alle Blöcke");
-    a.Header = {T::tr("Nr."), T::tr("Zeichen"), T::tr("Codes"), T::tr("n"), T::tr("c = n^s mod m")};
+    a.Caption = Texts::tr("Alle Blöcke");
+    a.Header = {Texts::tr("Nr."), Texts::tr("Zeichen"), Texts::tr("Codes"), Texts::tr("n"), Texts::tr("c = n^s mod m")};
     a.Widths = {40, 80, 110, 110, 110};
     a.RowHeight = 15;
     a.FontSize = 10;
@@ -304,30 +303,30 @@ Worksheet RsaSheet(const RsaSheetInput& in)
     SheetBlock steps = Block(K::LongTable);
     if (!decode) {
         const std::int32_t number = StrToInt(first.Digits);
-        sheet.Blocks.push_back(Block(K::Heading, T::tr("Rechenweg für Block 1")));
+        sheet.Blocks.push_back(Block(K::Heading, Texts::tr("Rechenweg für Block 1")));
         sheet.Blocks.push_back(Block(
-            K::Text, T::tr("c = %1^%2 mod %3 von rechts nach links: Solange der Exponent gerade ist, wird quadriert "
+            K::Text, Texts::tr("c = %1^%2 mod %3 von rechts nach links: Solange der Exponent gerade ist, wird quadriert "
                            "und der Exponent halbiert, dann einmal multipliziert und 1 abgezogen.")
                          .arg(number)
                          .arg(e.S)
                          .arg(e.M)));
         const PowerSteps p = e.EncryptSteps(number);
-        steps.Tables.push_back(StepsTable(T::tr("Codieren: c = n^s mod m"), p));
+        steps.Tables.push_back(StepsTable(Texts::tr("Codieren: c = n^s mod m"), p));
         sheet.Blocks.push_back(std::move(steps));
-        sheet.Blocks.push_back(Block(K::Text, T::tr("Ergebnis: c = %1").arg(p.Result)));
+        sheet.Blocks.push_back(Block(K::Text, Texts::tr("Ergebnis: c = %1").arg(p.Result)));
     } else {
-        sheet.Blocks.push_back(Block(K::Heading, T::tr("Rechenweg für Block 1")));
+        sheet.Blocks.push_back(Block(K::Heading, Texts::tr("Rechenweg für Block 1")));
         sheet.Blocks.push_back(Block(
-            K::Text, T::tr("n = %1^%2 mod %3 von rechts nach links: Solange der Exponent gerade ist, wird quadriert "
+            K::Text, Texts::tr("n = %1^%2 mod %3 von rechts nach links: Solange der Exponent gerade ist, wird quadriert "
                            "und der Exponent halbiert, dann einmal multipliziert und 1 abgezogen.")
                          .arg(first.Code)
                          .arg(e.T)
                          .arg(e.M)));
         const PowerSteps p = e.DecryptSteps(first.Code);
-        steps.Tables.push_back(StepsTable(T::tr("Decodieren: n = c^t mod m"), p));
+        steps.Tables.push_back(StepsTable(Texts::tr("Decodieren: n = c^t mod m"), p));
         sheet.Blocks.push_back(std::move(steps));
         sheet.Blocks.push_back(
-            Block(K::Text, T::tr("Ergebnis: n = %1, die Zeichen %2").arg(p.Result).arg(Quoted(first.Characters))));
+            Block(K::Text, Texts::tr("Ergebnis: n = %1, die Zeichen %2").arg(p.Result).arg(Quoted(first.Characters))));
     }
     return sheet;
 }
@@ -405,7 +404,7 @@ private:
         SetFont(8, false);
         p_.setPen(QColor(0x40, 0x40, 0x40));
         p_.drawText(Device(QRectF(0, height_ + 4, width_, kFoot - 4)), Qt::AlignRight | Qt::AlignBottom,
-                    T::tr("%1 – Seite %2").arg(sheet_.Title).arg(page_));
+                    Texts::tr("%1 – Seite %2").arg(sheet_.Title).arg(page_));
         p_.setPen(Qt::black);
     }
 
@@ -599,7 +598,7 @@ QString SavePdf(const Worksheet& sheet, const QString& fileName)
     }
     if (pages == 0) {
         file.cancelWriting();
-        return T::tr("Das Blatt ließ sich nicht zeichnen.");
+        return Texts::tr("Das Blatt ließ sich nicht zeichnen.");
     }
     if (!file.commit())
         return file.errorString();
@@ -609,7 +608,7 @@ QString SavePdf(const Worksheet& sheet, const QString& fileName)
 QString ProposedFileName(bool rivest, const QDate& date)
 {
     //: The file name the save dialog proposes; %1 is "Enigma" or "RSA", %2 the date.
-    return T::tr("Arbeitsblatt-%1-%2.pdf")
+    return Texts::tr("Arbeitsblatt-%1-%2.pdf")
         .arg(rivest ? QStringLiteral("RSA") : QStringLiteral("Enigma"), date.toString(Qt::ISODate));
 }
 
@@ -620,8 +619,8 @@ DialogOutcome ShowWorksheetDialog(QWidget* parent, bool rivest, bool canDecode,
 {
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("DialogArbeitsblatt"));
-    dialog.setWindowTitle(T::tr("Arbeitsblatt"));
-    dialog.setAccessibleName(T::tr("Arbeitsblatt"));
+    dialog.setWindowTitle(Texts::tr("Arbeitsblatt"));
+    dialog.setAccessibleName(Texts::tr("Arbeitsblatt"));
     dialog.setModal(true);
     auto* layout = new QVBoxLayout(&dialog);
 
@@ -631,37 +630,37 @@ DialogOutcome ShowWorksheetDialog(QWidget* parent, bool rivest, bool canDecode,
         return r;
     };
 
-    auto* solution = tk::Named(new QGroupBox(T::tr("Lösung"), &dialog), QStringLiteral("GroupLoesung"),
-                               T::tr("Lösung"));
+    auto* solution = tk::Named(new QGroupBox(Texts::tr("Lösung"), &dialog), QStringLiteral("GroupLoesung"),
+                               Texts::tr("Lösung"));
     solution->setLayout(new QVBoxLayout);
-    QRadioButton* with = radio(solution, "RadioMitLoesung", T::tr("&mit Lösung"), T::tr("mit Lösung"));
-    QRadioButton* without = radio(solution, "RadioOhneLoesung", T::tr("&ohne Lösung"), T::tr("ohne Lösung"));
+    QRadioButton* with = radio(solution, "RadioMitLoesung", Texts::tr("&mit Lösung"), Texts::tr("mit Lösung"));
+    QRadioButton* without = radio(solution, "RadioOhneLoesung", Texts::tr("&ohne Lösung"), Texts::tr("ohne Lösung"));
     with->setChecked(true);
     layout->addWidget(solution);
 
     QRadioButton* encode = nullptr;
     QRadioButton* decode = nullptr;
     if (rivest) {
-        auto* practice = tk::Named(new QGroupBox(T::tr("Übung"), &dialog), QStringLiteral("GroupUebung"),
-                                   T::tr("Übung"));
+        auto* practice = tk::Named(new QGroupBox(Texts::tr("Übung"), &dialog), QStringLiteral("GroupUebung"),
+                                   Texts::tr("Übung"));
         practice->setLayout(new QVBoxLayout);
-        encode = radio(practice, "RadioCodieren", T::tr("&Codieren üben"), T::tr("Codieren üben"));
-        decode = radio(practice, "RadioDecodieren", T::tr("&Decodieren üben"), T::tr("Decodieren üben"));
+        encode = radio(practice, "RadioCodieren", Texts::tr("&Codieren üben"), Texts::tr("Codieren üben"));
+        decode = radio(practice, "RadioDecodieren", Texts::tr("D&ecodieren üben"), Texts::tr("Decodieren üben"));
         encode->setChecked(true);
         decode->setEnabled(canDecode);
         if (!canDecode)
-            decode->setToolTip(T::tr("Zu diesem öffentlichen Schlüssel fehlt der geheime Exponent t."));
+            decode->setToolTip(Texts::tr("Zu diesem öffentlichen Schlüssel fehlt der geheime Exponent t."));
         layout->addWidget(practice);
     }
     (void)without;
 
     auto* buttons = new QHBoxLayout;
-    auto* print = tk::Named(new QPushButton(T::tr("&Drucken …"), &dialog), QStringLiteral("ButtonDrucken"),
-                            T::tr("Drucken …"));
-    auto* save = tk::Named(new QPushButton(T::tr("Als &PDF speichern …"), &dialog), QStringLiteral("ButtonSpeichern"),
-                           T::tr("Als PDF speichern …"));
-    auto* cancel = tk::Named(new QPushButton(T::tr("Abbrechen"), &dialog), QStringLiteral("ButtonAbbrechen"),
-                             T::tr("Abbrechen"));
+    auto* print = tk::Named(new QPushButton(Texts::tr("&Drucken …"), &dialog), QStringLiteral("ButtonDrucken"),
+                            Texts::tr("Drucken …"));
+    auto* save = tk::Named(new QPushButton(Texts::tr("Als &PDF speichern …"), &dialog), QStringLiteral("ButtonSpeichern"),
+                           Texts::tr("Als PDF speichern …"));
+    auto* cancel = tk::Named(new QPushButton(Texts::tr("Abbrechen"), &dialog), QStringLiteral("ButtonAbbrechen"),
+                             Texts::tr("Abbrechen"));
     save->setDefault(true);
     buttons->addWidget(print);
     buttons->addWidget(save);
@@ -686,7 +685,7 @@ DialogOutcome ShowWorksheetDialog(QWidget* parent, bool rivest, bool canDecode,
         if (printDialog.exec() != QDialog::Accepted)
             return;
         if (WriteSheet(make(choice()), printer) == 0) {
-            tk::MessageDlg(T::tr("Das Arbeitsblatt konnte nicht gedruckt werden."), tk::TMsgDlgType::Error);
+            tk::MessageDlg(Texts::tr("Das Arbeitsblatt konnte nicht gedruckt werden."), tk::TMsgDlgType::Error);
             return;
         }
         outcome.kind = DialogOutcome::Kind::Printed;
@@ -695,12 +694,12 @@ DialogOutcome ShowWorksheetDialog(QWidget* parent, bool rivest, bool canDecode,
     QObject::connect(save, &QPushButton::clicked, &dialog, [&] {
         // Qt's own dialog, so that keys, a screen reader and the tests
         // reach it the same on every desktop.
-        QFileDialog files(&dialog, T::tr("Arbeitsblatt als PDF speichern"));
+        QFileDialog files(&dialog, Texts::tr("Arbeitsblatt als PDF speichern"));
         files.setObjectName(QStringLiteral("DialogSpeichern"));
         files.setOption(QFileDialog::DontUseNativeDialog);
         files.setAcceptMode(QFileDialog::AcceptSave);
         files.setFileMode(QFileDialog::AnyFile);
-        files.setNameFilter(T::tr("PDF-Dateien (*.pdf)"));
+        files.setNameFilter(Texts::tr("PDF-Dateien (*.pdf)"));
         files.setDefaultSuffix(QStringLiteral("pdf"));
         files.selectFile(ProposedFileName(rivest, QDate::currentDate()));
         if (files.exec() != QDialog::Accepted || files.selectedFiles().isEmpty())
@@ -708,7 +707,7 @@ DialogOutcome ShowWorksheetDialog(QWidget* parent, bool rivest, bool canDecode,
         const QString name = files.selectedFiles().front();
         const QString fault = SavePdf(make(choice()), name);
         if (!fault.isEmpty()) {
-            tk::MessageDlg(T::tr("Das Arbeitsblatt konnte nicht als „%1“ gespeichert werden: %2").arg(name, fault),
+            tk::MessageDlg(Texts::tr("Das Arbeitsblatt konnte nicht als „%1“ gespeichert werden: %2").arg(name, fault),
                            tk::TMsgDlgType::Error);
             return;
         }
