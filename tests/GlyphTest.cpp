@@ -156,6 +156,8 @@ private slots:
             {"SpeedButtonCodieren", ":/glyphs/codieren.bmp"},
             {"SpeedButtonDecodieren", ":/glyphs/decodieren.bmp"},
             {"SpeedButtonAlleBloecke", ":/glyphs/bloecke.bmp"},
+            {"SpeedButtonArbeitsblattEnigma", ":/glyphs/arbeitsblatt.bmp"},
+            {"SpeedButtonArbeitsblattRivest", ":/glyphs/arbeitsblatt.bmp"},
         };
         for (const auto& glyph : glyphs) {
             const auto* button = Find<QToolButton>(FormMain, glyph.button);

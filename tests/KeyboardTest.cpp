@@ -67,12 +67,13 @@ bool MakeActive(QWidget* w)
 
 const QStringList kRotorPage = {
     "SpeedButtonInfo", "SpeedButtonHelp", "SpeedButtonBeenden", "PageControl", "SpeedButtonNeu",
-    "SpeedButtonAusgangsKonstellation", "EditKonstellation", "EditTastatur", "SpeedButtonQ", "DrawGridLampen",
-    "EditLampen", "EditLampenKopie", "StringGridWalze1", "StringGridWalze2", "StringGridWalze3"};
+    "SpeedButtonAusgangsKonstellation", "SpeedButtonArbeitsblattEnigma", "EditKonstellation", "EditTastatur",
+    "SpeedButtonQ", "DrawGridLampen", "EditLampen", "EditLampenKopie", "StringGridWalze1", "StringGridWalze2",
+    "StringGridWalze3"};
 const QStringList kRivestPage = {
     "SpeedButtonInfo", "SpeedButtonHelp", "SpeedButtonBeenden", "PageControl", "SpeedButtonSchluessel",
-    "SpeedButtonCodieren", "SpeedButtonDecodieren", "SpeedButtonAlleBloecke", "EditP", "EditQ", "EditT", "EditS",
-    "EditM", "EditNachricht", "EditCodiert", "EditDecodiert", "Memo"};
+    "SpeedButtonCodieren", "SpeedButtonDecodieren", "SpeedButtonAlleBloecke", "SpeedButtonArbeitsblattRivest",
+    "EditP", "EditQ", "EditT", "EditS", "EditM", "EditNachricht", "EditCodiert", "EditDecodiert", "Memo"};
 
 // What a person can see or hear after pressing a button, to compare a key
 // press with a click.
@@ -846,6 +847,8 @@ private slots:
             {"SpeedButtonCodieren", "Alt+C", "Alt+C"},
             {"SpeedButtonDecodieren", "Alt+D", "Alt+D"},
             {"SpeedButtonAlleBloecke", "Alt+B", "Alt+B"},
+            {"SpeedButtonArbeitsblattEnigma", "Strg+P", "Ctrl+P"},
+            {"SpeedButtonArbeitsblattRivest", "Strg+P", "Ctrl+P"},
         };
         for (const auto& row : rows) {
             QTest::addRow("de %s", row[0]) << Language::German << row[0] << row[1];

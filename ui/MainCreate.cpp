@@ -392,15 +392,16 @@ void TFormMain::CreateClipboardActions()
 
 void TFormMain::CreateWorksheetActions()
 {
-    // One action per page, each the page's own: a window shortcut of a
-    // hidden page does not fire, so Ctrl+P makes the sheet of the page shown.
+    // One action per page, each held by the page's button: a window shortcut
+    // of a hidden control does not fire, so Ctrl+P makes the sheet of the
+    // page shown (and the page's context menu stays as it was).
     const auto make = [this](QWidget* page, const char* name, tk::TSpeedButton* button, auto&& execute) {
         auto* action = new QAction(tr("Arbeitsblatt drucken oder als PDF speichern"), page);
         action->setObjectName(QString::fromLatin1(name));
         action->setShortcut(QKeySequence::Print);
         action->setShortcutContext(Qt::WindowShortcut);
         connect(action, &QAction::triggered, this, execute);
-        page->addAction(action);
+        button->addAction(action);
         connect(button, &QToolButton::clicked, action, &QAction::trigger);
         button->SetKeyHint(QKeySequence(QKeySequence::Print));
         return action;

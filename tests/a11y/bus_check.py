@@ -69,6 +69,7 @@ ENGLISH = {
     "Nachricht codieren": "Encrypt the message",
     "Nachricht decodieren": "Decrypt the message",
     "Alle Blöcke anzeigen": "Show all blocks",
+    "Arbeitsblatt drucken oder als PDF speichern": "Print a worksheet or save it as PDF",
     "Geheime Primzahl p": "Secret prime p",
     "Geheime Primzahl q": "Secret prime q",
     "Geheimer Exponent t": "Secret exponent t",
@@ -182,6 +183,7 @@ PAGE_STOPS = {
     "Enigma ohne Steckbrett": [
         ("Neue Walzenstellung/ Neue Nachricht", BUTTON),
         (NEW_MESSAGE_BUTTON, BUTTON),
+        ("Arbeitsblatt drucken oder als PDF speichern", BUTTON),
         ("Walzenausgangsstellung der aktuellen Nachricht", FIELD),
         ("Zu codierende Nachricht", FIELD),
         # The on-screen keyboard is one stop; Tab comes to its first key.
@@ -198,6 +200,7 @@ PAGE_STOPS = {
         ("Nachricht codieren", BUTTON),
         ("Nachricht decodieren", BUTTON),
         ("Alle Blöcke anzeigen", BUTTON),
+        ("Arbeitsblatt drucken oder als PDF speichern", BUTTON),
         ("Geheime Primzahl p", FIELD),
         ("Geheime Primzahl q", FIELD),
         ("Geheimer Exponent t", FIELD),
