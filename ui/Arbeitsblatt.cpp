@@ -682,7 +682,9 @@ DialogOutcome ShowWorksheetDialog(QWidget* parent, bool rivest, bool canDecode,
         printer.setDocName(ProposedFileName(rivest, QDate::currentDate()).chopped(4));
         QPrintDialog printDialog(&printer, &dialog);
         printDialog.setObjectName(QStringLiteral("DialogDrucken"));
-        if (printDialog.exec() != QDialog::Accepted)
+        const bool chosen = printDialog.exec() == QDialog::Accepted;
+        dialog.activateWindow();
+        if (!chosen)
             return;
         if (WriteSheet(make(choice()), printer) == 0) {
             tk::MessageDlg(Texts::tr("Das Arbeitsblatt konnte nicht gedruckt werden."), tk::TMsgDlgType::Error);
@@ -702,7 +704,11 @@ DialogOutcome ShowWorksheetDialog(QWidget* parent, bool rivest, bool canDecode,
         files.setNameFilter(Texts::tr("PDF-Dateien (*.pdf)"));
         files.setDefaultSuffix(QStringLiteral("pdf"));
         files.selectFile(ProposedFileName(rivest, QDate::currentDate()));
-        if (files.exec() != QDialog::Accepted || files.selectedFiles().isEmpty())
+        const bool chosen = files.exec() == QDialog::Accepted && !files.selectedFiles().isEmpty();
+        // Back in this dialog, also where no window manager hands the
+        // activation back.
+        dialog.activateWindow();
+        if (!chosen)
             return;
         const QString name = files.selectedFiles().front();
         const QString fault = SavePdf(make(choice()), name);
