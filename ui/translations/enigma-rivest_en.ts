@@ -24,10 +24,6 @@
         <translation>Shows the program&apos;s name and its version.</translation>
     </message>
     <message>
-        <source>%1: zwei Verschlüsselungsverfahren nebeneinander für den Unterricht – eine Walzenmaschine ohne Steckbrett und das Rivest-Schema mit kleinen Primzahlen. Das Programm liest und schreibt keine Dateien.</source>
-        <translation>%1: two ciphers side by side for the classroom – a rotor machine without a plugboard and the Rivest scheme with small primes. The program reads and writes no files.</translation>
-    </message>
-    <message>
         <source>Wert</source>
         <translation>value</translation>
     </message>
@@ -46,6 +42,10 @@
     <message>
         <source>Enigma und Rivest-Schema</source>
         <translation>Enigma and Rivest Scheme</translation>
+    </message>
+    <message>
+        <source>%1: zwei Verschlüsselungsverfahren nebeneinander für den Unterricht – eine Walzenmaschine ohne Steckbrett und das Rivest-Schema mit kleinen Primzahlen. Das Programm liest keine Dateien und schreibt nur die Arbeitsblätter, die man speichert.</source>
+        <translation>%1: two ciphers side by side for the classroom – a rotor machine without a plugboard and the Rivest scheme with small primes. The program reads no files and writes only the worksheets you save.</translation>
     </message>
 </context>
 <context>
