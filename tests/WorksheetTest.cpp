@@ -10,6 +10,9 @@
 #include "UnitRivest.h"
 
 #include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
 #include <QScopeGuard>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -530,6 +533,72 @@ private slots:
             QVERIFY2(Words(line).contains("yes"), qPrintable(fonts)); // emb
         QCOMPARE(ws::ProposedFileName(false, QDate(2026, 12, 31)), QStringLiteral("Arbeitsblatt-Enigma-2026-12-31.pdf"));
         QCOMPARE(ws::ProposedFileName(true, QDate(2026, 12, 31)), QStringLiteral("Arbeitsblatt-RSA-2026-12-31.pdf"));
+    }
+
+    // The dialog's choices: „mit Lösung“ first and chosen, the practice
+    // choices on the Rivest page only, „Decodieren üben“ off for a public
+    // key alone; Escape closes it and nothing is made.
+    void dialogOffersTheChoices_data()
+    {
+        QTest::addColumn<bool>("rivest");
+        QTest::addColumn<bool>("canDecode");
+        QTest::newRow("rotor page") << false << false;
+        QTest::newRow("Rivest page") << true << true;
+        QTest::newRow("Rivest page, a public key alone") << true << false;
+    }
+    void dialogOffersTheChoices()
+    {
+        QFETCH(bool, rivest);
+        QFETCH(bool, canDecode);
+        auto form = ShownMainWindow();
+        QStringList seen;
+        QTimer poll;
+        poll.setInterval(20);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            QWidget* d = QApplication::activeModalWidget();
+            if (!d || d->objectName() != "DialogArbeitsblatt" || !d->isActiveWindow())
+                return;
+            poll.stop();
+            seen << d->windowTitle();
+            const auto radios = d->findChildren<QRadioButton*>();
+            for (QRadioButton* r : radios)
+                seen << QStringLiteral("%1 %2%3").arg(r->accessibleName(), r->isChecked() ? "*" : "",
+                                                      r->isEnabled() ? "" : " off");
+            const auto buttons = d->findChildren<QPushButton*>();
+            for (QPushButton* b : buttons)
+                seen << b->accessibleName();
+            KeyIntoWindow(d, Qt::Key_Escape);
+        });
+        poll.start();
+        bool made = false;
+        const ws::DialogOutcome outcome = ws::ShowWorksheetDialog(form.get(), rivest, canDecode, [&](const ws::SheetChoice&) {
+            made = true;
+            return ws::Worksheet{};
+        });
+        QCOMPARE(outcome.kind, ws::DialogOutcome::Kind::Cancelled);
+        QVERIFY(!made);
+        QStringList expected = {"Arbeitsblatt", "mit Lösung *", "ohne Lösung "};
+        if (rivest)
+            expected << "Codieren üben *" << (canDecode ? "Decodieren üben " : "Decodieren üben  off");
+        expected << QStringLiteral("Drucken …") << QStringLiteral("Als PDF speichern …") << "Abbrechen";
+        QCOMPARE(seen, expected);
+    }
+
+    // A public key alone makes only the encryption exercise: t is unknown.
+    void rsaSheetForAPublicKeyAlone()
+    {
+        EnteredKey key;
+        key.Source = KeySource::PublicKeyOnly;
+        key.s = 17;
+        key.m = 3233;
+        TRivest engine(key);
+        const std::vector<EncodedBlock> blocks = engine.Encode("A").Blocks;
+        ws::RsaSheetInput in{&engine, &blocks, true, true, QDate(2026, 12, 31)};
+        const Pdf pdf = Read(ws::RsaSheet(in));
+        QVERIFY(pdf.text.contains("Öffentlicher Schlüssel: s = 17, m = 3233"));
+        QVERIFY(!pdf.text.contains("Geheimer Exponent"));
+        QVERIFY(pdf.text.contains("c = n^s mod m"));
+        QVERIFY(pdf.Page(1).contains(QRegularExpression(QStringLiteral("\\n\\s*1\\s+„A“\\s+65\\s+65\\s+2790\\s*\\n"))));
     }
 
     // The button of each page sits in the Tab order behind the page's other
