@@ -8,6 +8,7 @@
 #include "UiTestSupport.h"
 #include "UnitEnigma.h"
 #include "UnitRivest.h"
+#include "Zoom.h"
 
 #include <QProcess>
 #include <QPushButton>
@@ -533,6 +534,21 @@ private slots:
             QVERIFY2(Words(line).contains("yes"), qPrintable(fonts)); // emb
         QCOMPARE(ws::ProposedFileName(false, QDate(2026, 12, 31)), QStringLiteral("Arbeitsblatt-Enigma-2026-12-31.pdf"));
         QCOMPARE(ws::ProposedFileName(true, QDate(2026, 12, 31)), QStringLiteral("Arbeitsblatt-RSA-2026-12-31.pdf"));
+    }
+
+    // The sheet is laid out in points on A4: the window's zoom changes
+    // nothing of it.
+    void sameAtEveryZoom()
+    {
+        auto form = ShownMainWindow();
+        TypeOnKeyboard(form.get(), QStringLiteral("HALLOWELT"));
+        const Pdf at100 = Read(form->ArbeitsblattEnigma(true));
+        tk::SetZoom(200);
+        auto restore = qScopeGuard([] { tk::SetZoom(100); });
+        QCOMPARE(tk::ZoomPercent(), 200);
+        const Pdf at200 = Read(form->ArbeitsblattEnigma(true));
+        QCOMPARE(at200.text, at100.text);
+        QCOMPARE(at200.pages, at100.pages);
     }
 
     // The dialog's choices: „mit Lösung“ first and chosen, the practice
