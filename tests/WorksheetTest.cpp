@@ -10,6 +10,7 @@
 #include "UnitRivest.h"
 #include "Zoom.h"
 
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -549,6 +550,27 @@ private slots:
         const Pdf at200 = Read(form->ArbeitsblattEnigma(true));
         QCOMPARE(at200.text, at100.text);
         QCOMPARE(at200.pages, at100.pages);
+    }
+
+    // What the print dialog's "print to file" does: the same sheet through
+    // a QPrinter at a printer's resolution.
+    void printedToFileAsSaved()
+    {
+        auto form = ShownMainWindow();
+        TypeOnKeyboard(form.get(), QStringLiteral("HALLOWELT"));
+        const ws::Worksheet sheet = form->ArbeitsblattEnigma(true);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("gedruckt.pdf"));
+        {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(file);
+            QCOMPARE(ws::WriteSheet(sheet, printer), 2);
+        }
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()), Read(sheet).text);
     }
 
     // The dialog's choices: „mit Lösung“ first and chosen, the practice
