@@ -307,6 +307,26 @@ GLYPHS = {
         "..KKKKKKKKKKKK..",
         "................",
     ],
+    # A printer over a sheet: the white sheet with grey lines of text comes
+    # out of the grey printer's slot, its paper tray behind at the top.
+    "arbeitsblatt": [
+        "....KKKKKKKK....",
+        "....KWWWWWWK....",
+        "....KWWWWWWK....",
+        ".KKKKKKKKKKKKKK.",
+        "KSSSSSSSSSSSSSSK",
+        "KSSSSSSSSSSSLLSK",
+        "KSSSSSSSSSSSSSSK",
+        "KDDKKKKKKKKKKDDK",
+        "KDDKWWWWWWWWKDDK",
+        ".KKKWDDDDDDWKKK.",
+        "...KWWWWWWWWK...",
+        "...KWDDDDDDWK...",
+        "...KWWWWWWWWK...",
+        "...KWDDDDWWWK...",
+        "...KKKKKKKKKK...",
+        "................",
+    ],
 }
 
 

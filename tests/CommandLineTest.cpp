@@ -80,7 +80,7 @@ private slots:
                                  "Startet mit dieser Vergrößerung in Prozent, einer ganzen",
                                  "-h, --help", "Zeigt Hilfe zu den Kommandozeilenoptionen an.", "--help-all",
                                  "-v, --version", "Zeigt den Namen des Programms und seine Version an.",
-                                 "liest und schreibt keine Dateien"})
+                                 "liest keine Dateien und schreibt nur die", "Arbeitsblätter, die man speichert"})
             QVERIFY2(run.out.contains(QString::fromUtf8(line)), line);
         // Qt's options are for --help-all only.
         QVERIFY(!run.out.contains(QStringLiteral("--platform")));

@@ -159,6 +159,8 @@ private slots:
             {"SpeedButtonAlleBloecke", ":/glyphs/bloecke.bmp"},
             {"SpeedButtonEigenerSchluessel", ":/glyphs/eigenerschluessel.bmp"},
             {"SpeedButtonRechenweg", ":/glyphs/rechenweg.bmp"},
+            {"SpeedButtonArbeitsblattEnigma", ":/glyphs/arbeitsblatt.bmp"},
+            {"SpeedButtonArbeitsblattRivest", ":/glyphs/arbeitsblatt.bmp"},
         };
         for (const auto& glyph : glyphs) {
             const auto* button = Find<QToolButton>(FormMain, glyph.button);

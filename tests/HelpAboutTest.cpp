@@ -396,7 +396,7 @@ private slots:
         Click(main_, "SpeedButtonHelp");
         Click(main_, "SpeedButtonInfo");
         QPlainTextEdit* memo = help_->MemoHilfe;
-        QCOMPARE(memo->document()->blockCount(), 135);
+        QCOMPARE(memo->document()->blockCount(), 136);
         QCOMPARE(memo->document()->firstBlock().text(), QStringLiteral("Hinweise zur Enigma:"));
         QCOMPARE(memo->document()->lastBlock().text(), QStringLiteral(" "));
         QVERIFY(memo->isReadOnly());

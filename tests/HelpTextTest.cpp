@@ -150,7 +150,7 @@ const char* const kWhyWorkedSteps =
 const Language kGerman{
     "German",
     HELP_TEXT_FILE_DE,
-    135,
+    136,
     "Hinweise zur Enigma:",
     "Hinweise zum Rivest",
     "Walzen auf die Ausgangskonstellation der letzten Nachricht zurücksetzen",
@@ -194,7 +194,7 @@ const Language kGerman{
 const Language kEnglish{
     "English",
     HELP_TEXT_FILE_EN,
-    129,
+    130,
     "Notes on the Enigma:",
     "Notes on the Rivest scheme",
     "Reset the rotors to the start position of the last message",

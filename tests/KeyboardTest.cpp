@@ -70,13 +70,14 @@ bool MakeActive(QWidget* w)
 
 const QStringList kRotorPage = {
     "SpeedButtonInfo", "SpeedButtonHelp", "SpeedButtonBeenden", "PageControl", "SpeedButtonNeu",
-    "SpeedButtonAusgangsKonstellation", "SpeedButtonSchrittweise", "EditKonstellation", "EditTastatur",
-    "SpeedButtonQ", "DrawGridLampen", "EditLampen", "EditLampenKopie", "StringGridWalze1", "StringGridWalze2", "StringGridWalze3"};
+    "SpeedButtonAusgangsKonstellation", "SpeedButtonSchrittweise", "SpeedButtonArbeitsblattEnigma", "EditKonstellation",
+    "EditTastatur", "SpeedButtonQ", "DrawGridLampen", "EditLampen", "EditLampenKopie", "StringGridWalze1",
+    "StringGridWalze2", "StringGridWalze3"};
 const QStringList kRivestPage = {
     "SpeedButtonInfo", "SpeedButtonHelp", "SpeedButtonBeenden", "PageControl", "SpeedButtonSchluessel",
     "SpeedButtonCodieren", "SpeedButtonDecodieren", "SpeedButtonAlleBloecke", "SpeedButtonEigenerSchluessel",
-    "SpeedButtonRechenweg", "EditP", "EditQ", "EditT", "EditS", "EditM", "EditNachricht", "EditCodiert",
-    "EditDecodiert", "Memo"};
+    "SpeedButtonRechenweg", "SpeedButtonArbeitsblattRivest", "EditP", "EditQ", "EditT", "EditS", "EditM",
+    "EditNachricht", "EditCodiert", "EditDecodiert", "Memo"};
 
 // What a person can see or hear after pressing a button, to compare a key
 // press with a click.
@@ -470,6 +471,8 @@ private slots:
         row("rivest", "ActionAlleBloecke", {"Alt+B"}, none, window, "SpeedButtonAlleBloecke");
         row("rivest", "ActionEigenerSchluessel", {"Alt+E"}, none, window, "SpeedButtonEigenerSchluessel");
         row("rivest", "ActionRechenweg", {"Alt+R"}, none, window, "SpeedButtonRechenweg");
+        row("enigma", "ActionArbeitsblattEnigma", {}, QKeySequence::Print, window, "SpeedButtonArbeitsblattEnigma");
+        row("rivest", "ActionArbeitsblattRivest", {}, QKeySequence::Print, window, "SpeedButtonArbeitsblattRivest");
         row("enigma", "ActionSchrittweise", {"Alt+W"}, none, window, "SpeedButtonSchrittweise");
         row("enigma", "ActionWeiter", {"Alt+Right"}, none, window, "SpeedButtonWeiter");
         row("enigma", "ActionEintippen", {}, QKeySequence::Paste, window, "");
@@ -1037,6 +1040,8 @@ private slots:
             {"SpeedButtonCodieren", "Alt+C", "Alt+C"},
             {"SpeedButtonDecodieren", "Alt+D", "Alt+D"},
             {"SpeedButtonAlleBloecke", "Alt+B", "Alt+B"},
+            {"SpeedButtonArbeitsblattEnigma", "Strg+P", "Ctrl+P"},
+            {"SpeedButtonArbeitsblattRivest", "Strg+P", "Ctrl+P"},
         };
         for (const auto& row : rows) {
             QTest::addRow("de %s", row[0]) << Language::German << row[0] << row[1];

@@ -447,11 +447,16 @@ private slots:
         QVERIFY(toggle->state().checked);
         pause->Pass(tk::TAnnouncer::kPause);
         QCOMPARE(f->Announcer->LastSaid(), QStringLiteral("Signalweg Schritt für Schritt: an"));
-        // No letter under way: Weiter shows but takes no focus.
+        // No letter under way: Weiter shows but takes no focus; Tab goes on
+        // to the worksheet button.
         QVERIFY(f->SpeedButtonWeiter->isVisibleTo(f));
+        Key(f, Qt::Key_Tab);
+        QCOMPARE(focus(), QStringLiteral("SpeedButtonArbeitsblattEnigma"));
         Key(f, Qt::Key_Tab);
         QCOMPARE(focus(), QStringLiteral("EditKonstellation"));
         Type(f, "Q");
+        Key(f, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(focus(), QStringLiteral("SpeedButtonArbeitsblattEnigma"));
         Key(f, Qt::Key_Tab, Qt::ShiftModifier);
         QCOMPARE(focus(), QStringLiteral("SpeedButtonWeiter"));
         QAccessibleInterface* weiter = QAccessible::queryAccessibleInterface(f->SpeedButtonWeiter);
@@ -461,14 +466,18 @@ private slots:
         QCOMPARE(f->Station, 2);
         Key(f, Qt::Key_Return);
         QCOMPARE(f->Station, 3);
-        // Space to the lamp: Weiter stops working, and the focus goes on to
-        // the next stop of the page rather than out of the window.
+        // Space to the lamp: Weiter stops working, and the focus goes to the
+        // start-position field, where one Space too many presses nothing
+        // (the worksheet button stands between them).
         for (int n = 4; n <= 8; ++n)
             Key(f, Qt::Key_Space);
         QVERIFY(!f->LetterUnderWay());
         QCOMPARE(f->EditLampen->text(), QStringLiteral("S"));
         QCOMPARE(focus(), QStringLiteral("EditKonstellation"));
+        Key(f, Qt::Key_Space);
+        QVERIFY(!QApplication::activeModalWidget());
         Type(f, "W");
+        Key(f, Qt::Key_Tab, Qt::ShiftModifier);
         Key(f, Qt::Key_Tab, Qt::ShiftModifier);
         QCOMPARE(focus(), QStringLiteral("SpeedButtonWeiter"));
         Key(f, Qt::Key_Space);

@@ -221,6 +221,7 @@ public:
     std::deque<Input> answers;       // one per input dialog, in order
     QStringList inputsSeen;          // "caption|prompt|offered value"
     QStringList messagesSeen;        // "title|text"
+    QStringList choicesSeen;         // captions of the dialogs of choices, each cancelled
 
     ScriptedDialogs()
     {
@@ -237,6 +238,7 @@ public:
             return answer.ok;
         };
         MessageDlg = [this](const QString& title, const QString& text) { messagesSeen << title + '|' + text; };
+        ChoiceDialogCancelled = [this](const QString& caption) { choicesSeen << caption; };
         previous_ = tk::SetDialogResponder(this);
     }
     ~ScriptedDialogs() { tk::SetDialogResponder(previous_); }
@@ -263,6 +265,9 @@ struct UnexpectedDialogs : tk::DialogResponder {
         };
         MessageDlg = [](const QString& title, const QString& text) {
             QTest::qFail(qPrintable("a message box the test did not expect: " + title + "|" + text), __FILE__, __LINE__);
+        };
+        ChoiceDialogCancelled = [](const QString& caption) {
+            QTest::qFail(qPrintable("a dialog of choices the test did not expect: " + caption), __FILE__, __LINE__);
         };
     }
 };

@@ -567,12 +567,16 @@ private slots:
         // entry's button may stand between it and the all-blocks one).
         f->SpeedButtonAlleBloecke->setFocus(Qt::TabFocusReason);
         QWidget* last = nullptr;
-        for (int n = 0; n < 4 && QApplication::focusWidget() != f->EditP; ++n) {
+        QWidget* beforeLast = nullptr;
+        for (int n = 0; n < 5 && QApplication::focusWidget() != f->EditP; ++n) {
+            beforeLast = last;
             last = QApplication::focusWidget();
             KeyIntoWindow(f, Qt::Key_Tab);
         }
         QCOMPARE(QApplication::focusWidget(), f->EditP);
-        QCOMPARE(last, f->SpeedButtonRechenweg);
+        // The worksheet button stands last; the worked steps' one before it.
+        QCOMPARE(beforeLast, f->SpeedButtonRechenweg);
+        QCOMPARE(last, f->SpeedButtonArbeitsblattRivest);
 
         // Before any key the window opens on its close button.
         KeyIntoWindow(f, Qt::Key_R, Qt::AltModifier);

@@ -2,8 +2,12 @@
 // pictures in docs/ (run by scripts/screenshots on a virtual X screen).
 //   ScreenshotDriver enigma|long|groups|step-by-step|zoom-200|rivest|all-blocks|worked-steps|own-key|exchange|help|about|start-dialog OUTPUT.png
 // The scene "tour" instead works both pages, shows and closes the help window
-// and the about box, and ends through the exit button (scripts/strace-check).
+// and the about box, and ends through the exit button (scripts/strace-check);
+// "tour-save FILE" does the same and on the way saves a worksheet as FILE
+// through the real dialogs, by keys. "worksheet-rotor" and "worksheet-rsa"
+// write a sheet as PDF and render its first page with pdftoppm.
 #include "AlleBloecke.h"
+#include "Arbeitsblatt.h"
 #include "Hilfe.h"
 #include "Main.h"
 #include "Program.h"
@@ -13,6 +17,7 @@
 #include "UnitRivest.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QFile>
@@ -79,6 +84,57 @@ void WhenKeyDialogOpens(const QStringList& values, const std::function<void(QDia
     poll->start(50);
 }
 
+// Once the modal dialog of that name is the active window, act on it (once).
+void WhenDialog(const char* name, std::function<void(QWidget*)> act)
+{
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, name = QString::fromLatin1(name), act] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || w->objectName() != name || QApplication::activeWindow() != w)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        act(w);
+    });
+    timer->start(20);
+}
+
+void Key(QWidget* w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(w->window()->windowHandle(), key, modifiers);
+}
+
+// Saves the rotor page's sheet as file through the dialogs, by keys.
+void SaveSheetByKeys(const QString& file)
+{
+    WhenDialog("DialogArbeitsblatt", [](QWidget* d) { Key(d, Qt::Key_Return); });
+    WhenDialog("DialogSpeichern", [file](QWidget* d) {
+        Key(d, Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : file)
+            QTest::keyClick(d->windowHandle(), c.toLatin1());
+        Key(d, Qt::Key_Return);
+    });
+    Key(FormMain, Qt::Key_P, Qt::ControlModifier);
+}
+
+// The first page of the sheet, as pdftoppm renders it.
+int RenderFirstPage(const ws::Worksheet& sheet, const QString& output)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("blatt.pdf"));
+    const QString fault = ws::SavePdf(sheet, pdf);
+    if (!fault.isEmpty()) {
+        std::fprintf(stderr, "the sheet was not saved: %s\n", qPrintable(fault));
+        return 1;
+    }
+    QString base = output;
+    if (base.endsWith(QLatin1String(".png")))
+        base.chop(4);
+    return QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
+                                                          QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                          QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, base});
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -99,7 +155,30 @@ int main(int argc, char* argv[])
     FormMain->show();
     (void)QTest::qWaitForWindowExposed(FormMain);
 
-    if (scene == QLatin1String("tour")) {
+    if (scene == QLatin1String("worksheet-rotor")) {
+        // The README's classroom message, typed from QWE and finished.
+        FormMain->StartMessage(QStringLiteral("QWE"));
+        FormMain->TypeLetters("TREFFENMORGENUMACHT");
+        FormMain->StartMessage(QStringLiteral("QWE"));
+        return RenderFirstPage(FormMain->ArbeitsblattEnigma(true), QString::fromLocal8Bit(argv[2]));
+    }
+    if (scene == QLatin1String("worksheet-rsa")) {
+        // The textbook key p 61, q 53, s 17 and a short greeting.
+        EnteredKey key;
+        key.Source = KeySource::PublicGiven;
+        key.p = 61;
+        key.q = 53;
+        key.s = 17;
+        key.m = 3233;
+        delete RivestEngine;
+        RivestEngine = new TRivest(key);
+        FormMain->KeyCreated = true;
+        FormMain->Bloecke.NewKey(*RivestEngine);
+        FormMain->EditNachricht->setText(QStringLiteral("Hallo Welt"));
+        Click(FormMain, "SpeedButtonCodieren");
+        return RenderFirstPage(FormMain->ArbeitsblattRivest({true, false}), QString::fromLocal8Bit(argv[2]));
+    }
+    if (scene == QLatin1String("tour") || scene == QLatin1String("tour-save")) {
         for (const char* key : {"SpeedButtonH", "SpeedButtonA", "SpeedButtonL", "SpeedButtonL", "SpeedButtonO"})
             Click(FormMain, key);
         Click(FormMain, "SpeedButtonAusgangsKonstellation");
@@ -114,6 +193,18 @@ int main(int argc, char* argv[])
         Click(FormMain, "SpeedButtonInfo");
         QTest::qWait(200);
         Click(AboutBox, "BitBtnSchliessen");
+        if (scene == QLatin1String("tour-save")) {
+            FormMain->PageControl->setCurrentWidget(FormMain->TabSheetEnigma);
+            FormMain->activateWindow();
+            (void)QTest::qWaitForWindowActive(FormMain);
+            const QString file = QString::fromLocal8Bit(argv[2]);
+            // Ctrl+P returns once the dialogs have closed; then the exit.
+            QTimer::singleShot(100, [file] {
+                SaveSheetByKeys(file);
+                Click(FormMain, "SpeedButtonBeenden");
+            });
+            return QApplication::exec();
+        }
         QTimer::singleShot(100, [] { Click(FormMain, "SpeedButtonBeenden"); });
         return QApplication::exec();
     }

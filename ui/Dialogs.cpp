@@ -95,6 +95,14 @@ DialogResponder* SetDialogResponder(DialogResponder* responder)
     return std::exchange(g_responder, responder);
 }
 
+bool ChoiceDialogAnswered(const QString& caption)
+{
+    if (!g_responder || !g_responder->ChoiceDialogCancelled)
+        return false;
+    g_responder->ChoiceDialogCancelled(caption);
+    return true;
+}
+
 QString MessageTitle(TMsgDlgType type)
 {
     return type == TMsgDlgType::Error ? QCoreApplication::translate("tk", "Fehler")

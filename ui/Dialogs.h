@@ -52,9 +52,17 @@ struct DialogResponder {
         InputFields;
     // Sees a message box before it would be closed with OK.
     std::function<void(const QString& title, const QString& text)> MessageDlg;
+    // Answers a dialog of the program's own that offers choices (the
+    // worksheet dialog) with Abbrechen, instead of its opening. Where a
+    // responder leaves it unset, the real dialog opens.
+    std::function<void(const QString& caption)> ChoiceDialogCancelled;
 };
 // Returns the responder it replaces.
 DialogResponder* SetDialogResponder(DialogResponder* responder);
+
+// Whether a test's responder answers the dialog of choices of that caption
+// (with Abbrechen), so that it is not opened.
+bool ChoiceDialogAnswered(const QString& caption);
 
 // The standard titles of the two message boxes.
 QString MessageTitle(TMsgDlgType type);

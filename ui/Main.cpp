@@ -510,8 +510,15 @@ void TFormMain::FinishLetter()
 void TFormMain::UpdateStepControls()
 {
     const bool on = ActionSchrittweise->isChecked();
-    // The button follows its command's state.
+    // The button follows its command's state. Disabled at the lamp while it
+    // has the focus, it hands the focus on; a person who presses Space
+    // through the stations would press the next button with the next Space,
+    // so the focus goes to the start-position field, which Space leaves
+    // alone.
+    const bool hadFocus = SpeedButtonWeiter->hasFocus();
     ActionWeiter->setEnabled(on && LetterUnderWay());
+    if (hadFocus && !ActionWeiter->isEnabled() && EditKonstellation->isVisible())
+        EditKonstellation->setFocus(Qt::TabFocusReason);
     SpeedButtonWeiter->setVisible(on);
     LabelSignalweg->setVisible(on && PageControl->currentWidget() == TabSheetEnigma);
 }
@@ -540,6 +547,9 @@ void TFormMain::StartMessage(const QString& Position)
 {
     FinishLetter();
     EditTastatur->clear();
+    // The message moved to the copy keeps its start position with it, so
+    // that a worksheet can hand it out to be typed back.
+    KonstellationKopie = EditLampen->text().isEmpty() ? QString() : EditKonstellation->text();
     EditLampenKopie->setText(EditLampen->text());
     EditLampen->clear();
     if (LastLamp != 0)
@@ -579,6 +589,72 @@ void TFormMain::SpeedButtonNeuClick()
 void TFormMain::SpeedButtonAusgangsKonstellationClick()
 {
     StartMessage(EditKonstellation->text());
+}
+
+// ---------------------------------------------------------------- worksheets
+
+ws::Worksheet TFormMain::ArbeitsblattEnigma(bool WithSolution) const
+{
+    ws::RotorSheetInput in;
+    // A copy of the machine: its wiring is replayed from the start position
+    // without moving the real rotors or drawing from the random source.
+    in.Machine = EnigmaEngine;
+    if (!EditLampenKopie->text().isEmpty()) {
+        in.Coded = EditLampenKopie->text();
+        in.StartPosition = KonstellationKopie;
+    } else {
+        in.Coded = EditLampen->text();
+        in.StartPosition = EditKonstellation->text();
+    }
+    in.WithSolution = WithSolution;
+    in.Date = QDate::currentDate();
+    return ws::RotorSheet(in);
+}
+
+ws::Worksheet TFormMain::ArbeitsblattRivest(const ws::SheetChoice& Choice) const
+{
+    ws::RsaSheetInput in;
+    in.Engine = RivestEngine;
+    in.Blocks = Bloecke.Blocks.get();
+    in.WithSolution = Choice.WithSolution;
+    in.Decode = Choice.Decode;
+    in.Date = QDate::currentDate();
+    return ws::RsaSheet(in);
+}
+
+namespace {
+
+void TellOutcome(tk::TAnnouncer* announcer, const ws::DialogOutcome& outcome)
+{
+    if (outcome.kind == ws::DialogOutcome::Kind::Saved)
+        announcer->Say(TFormMain::tr("Arbeitsblatt gespeichert: %1").arg(outcome.FileName));
+    else if (outcome.kind == ws::DialogOutcome::Kind::Printed)
+        announcer->Say(TFormMain::tr("Arbeitsblatt gedruckt"));
+}
+
+} // namespace
+
+void TFormMain::ActionArbeitsblattEnigmaExecute()
+{
+    TypingOnMachine = false;
+    TellOutcome(Announcer, ws::ShowWorksheetDialog(this, false, false, [this](const ws::SheetChoice& c) {
+                    return ArbeitsblattEnigma(c.WithSolution);
+                }));
+}
+
+void TFormMain::ActionArbeitsblattRivestExecute()
+{
+    // The same checks and messages as the decode button's.
+    if (!KeyCreated) {
+        tk::MessageDlg(tr("Es wurde noch kein Schlüssel erzeugt"), tk::TMsgDlgType::Information);
+        return;
+    }
+    if (!Bloecke.Blocks || Bloecke.Blocks->empty()) {
+        tk::MessageDlg(tr("Es wurde keine Nachricht codiert"), tk::TMsgDlgType::Information);
+        return;
+    }
+    TellOutcome(Announcer, ws::ShowWorksheetDialog(this, true, RivestEngine->CanDecode(),
+                                                   [this](const ws::SheetChoice& c) { return ArbeitsblattRivest(c); }));
 }
 
 // ---------------------------------------------------------------- Rivest page

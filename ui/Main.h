@@ -55,6 +55,7 @@
 
 #include "Announcer.h"
 #include "BlockRecord.h"
+#include "Arbeitsblatt.h"
 #include "Toolkit.h"
 
 #include <QAction>
@@ -118,6 +119,7 @@ public:
     tk::TSpeedButton* SpeedButtonRechenweg;
     // The command of the worked steps: its button, Alt+R on the Rivest page.
     QAction* ActionRechenweg;
+    tk::TSpeedButton* SpeedButtonArbeitsblattRivest;
 
     // Enigma page
     tk::TSpeedButton* SpeedButtonNeu;
@@ -130,6 +132,7 @@ public:
     // their keys work while that page shows.
     QAction* ActionSchrittweise;
     QAction* ActionWeiter;
+    tk::TSpeedButton* SpeedButtonArbeitsblattEnigma;
     QLabel* LabelKonstellation;
     QLineEdit* EditKonstellation;
     QLabel* LabelEditTastatur;
@@ -177,6 +180,10 @@ public:
     QAction* ActionFuenfergruppenLampenKopie;
     // F11: full screen and back, the pages at the largest zoom that fits.
     QAction* ActionVollbild;
+    // A worksheet of the page shown, printed or saved as PDF: the page's
+    // button and Ctrl+P while the page shows.
+    QAction* ActionArbeitsblattEnigma;
+    QAction* ActionArbeitsblattRivest;
 
     // Speaks each result to a screen reader: the lamp, a new message, the
     // key, the code and the decoded text.
@@ -190,6 +197,9 @@ public:
     char LastLamp = 0;
     // The next key press begins a message (no step before it).
     bool NewMessage = false;
+    // The start position EditLampenKopie's message was typed from; empty
+    // while that field is.
+    QString KonstellationKopie;
     // A letter was typed on the computer keyboard and the focus has not
     // been moved since: Space and Enter are part of the typing, not a press
     // of the focused control.
@@ -223,6 +233,14 @@ public:
     void ActionFuenfergruppenExecute(tk::TTextField* Field);
     void SpeedButtonSchrittweiseClick();
     void SpeedButtonWeiterClick();
+    void ActionArbeitsblattEnigmaExecute();
+    void ActionArbeitsblattRivestExecute();
+    // The sheets as the pages stand now, made from copies of the engines:
+    // the rotor sheet of EditLampenKopie's message (else EditLampen's, else
+    // an empty grid), the RSA sheet of the key and the last encoding (which
+    // must exist).
+    ws::Worksheet ArbeitsblattEnigma(bool WithSolution) const;
+    ws::Worksheet ArbeitsblattRivest(const ws::SheetChoice& Choice) const;
 
     void ShowRotor(std::uint8_t RotorNumber);
     void DrawLamp(char Letter, bool Lit);

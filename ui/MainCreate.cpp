@@ -162,6 +162,9 @@ void TFormMain::CreateEnigmaPage()
     SpeedButtonWeiter->setText(tr("Weiter"));
     SpeedButtonWeiter->setGeometry(72, 0, 57, 22);
     SpeedButtonWeiter->setVisible(false);
+    // Right of the step-by-step toggle and its „Weiter“, which end at x = 129.
+    SpeedButtonArbeitsblattEnigma = MakeSpeedButton(page, QStringLiteral("SpeedButtonArbeitsblattEnigma"),
+                                                    QRect(136, 0, 23, 22), QStringLiteral(":/glyphs/arbeitsblatt.bmp"));
 
     LabelKonstellation = Label(page, QStringLiteral("LabelKonstellation"), 8, 32,
                                tr("Walzenausgangsstellung der aktuellen Nachricht:"));
@@ -261,6 +264,9 @@ void TFormMain::CreateRivestPage()
     // Right of the key-entry button, which stands right of the all-blocks one.
     SpeedButtonRechenweg = MakeSpeedButton(page, QStringLiteral("SpeedButtonRechenweg"), QRect(128, 2, 23, 22),
                                            QStringLiteral(":/glyphs/rechenweg.bmp"));
+    // Right of the key-entry and worked-steps buttons at 104 and 128.
+    SpeedButtonArbeitsblattRivest = MakeSpeedButton(page, QStringLiteral("SpeedButtonArbeitsblattRivest"),
+                                                    QRect(152, 2, 23, 22), QStringLiteral(":/glyphs/arbeitsblatt.bmp"));
 
     LabelGeheim1 = Label(page, QStringLiteral("LabelGeheim1"), 16, 32, tr("Geheime Schlüssel"));
     LabelOffen1 = Label(page, QStringLiteral("LabelOffen1"), 312, 32, tr("Öffentliche Schlüssel"));
@@ -318,13 +324,13 @@ void TFormMain::CreateKeys()
     // itself, the page's controls would be put behind all of its own.
     std::vector<QWidget*> order = {SpeedButtonInfo, SpeedButtonHelp, SpeedButtonBeenden, PageControl->tabBar(),
                                    SpeedButtonNeu, SpeedButtonAusgangsKonstellation, SpeedButtonSchrittweise,
-                                   SpeedButtonWeiter, EditKonstellation, EditTastatur};
+                                   SpeedButtonWeiter, SpeedButtonArbeitsblattEnigma, EditKonstellation, EditTastatur};
     order.insert(order.end(), KeyboardButtons.begin(), KeyboardButtons.end());
     order.insert(order.end(), {DrawGridLampen, EditLampen, EditLampenKopie, StringGridWalze1, StringGridWalze2,
                                StringGridWalze3, SpeedButtonSchluessel, SpeedButtonCodieren,
                                SpeedButtonDecodieren, SpeedButtonAlleBloecke, SpeedButtonEigenerSchluessel,
-                               SpeedButtonRechenweg, EditP, EditQ, EditT, EditS, EditM, EditNachricht, EditCodiert,
-                               EditDecodiert, Memo});
+                               SpeedButtonRechenweg, SpeedButtonArbeitsblattRivest, EditP, EditQ, EditT, EditS, EditM,
+                               EditNachricht, EditCodiert, EditDecodiert, Memo});
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -399,6 +405,15 @@ void TFormMain::CreateCommands()
     ActionRechenweg = MakeCommand(rivest, QStringLiteral("ActionRechenweg"), tr("Rechenweg anzeigen"),
                                   {key(Qt::ALT | Qt::Key_R)}, Qt::WindowShortcut, [this] { SpeedButtonRechenwegClick(); });
 
+    // A worksheet of the page shown: each page has its own command, and
+    // Ctrl+P makes the sheet of the page that shows.
+    ActionArbeitsblattEnigma = MakeCommand(enigma, QStringLiteral("ActionArbeitsblattEnigma"),
+                                           tr("Arbeitsblatt drucken oder als PDF speichern"), {}, Qt::WindowShortcut,
+                                           [this] { ActionArbeitsblattEnigmaExecute(); }, QKeySequence::Print);
+    ActionArbeitsblattRivest = MakeCommand(rivest, QStringLiteral("ActionArbeitsblattRivest"),
+                                           tr("Arbeitsblatt drucken oder als PDF speichern"), {}, Qt::WindowShortcut,
+                                           [this] { ActionArbeitsblattRivestExecute(); }, QKeySequence::Print);
+
     // The step-by-step mode, on the rotor page: a toggle, and the next
     // station while a letter is under way (UpdateStepControls enables it).
     ActionSchrittweise = MakeCommand(enigma, QStringLiteral("ActionSchrittweise"),
@@ -456,6 +471,8 @@ void TFormMain::CreateCommands()
         {SpeedButtonAlleBloecke, ActionAlleBloecke},
         {SpeedButtonEigenerSchluessel, ActionEigenerSchluessel},
         {SpeedButtonRechenweg, ActionRechenweg},
+        {SpeedButtonArbeitsblattEnigma, ActionArbeitsblattEnigma},
+        {SpeedButtonArbeitsblattRivest, ActionArbeitsblattRivest},
     };
     for (const auto& [button, action] : buttons)
         button->SetAction(action);

@@ -107,7 +107,8 @@ void Describe(QCommandLineParser& parser, Options& options)
     parser.setApplicationDescription(
         QCoreApplication::translate("Program", "%1: zwei Verschlüsselungsverfahren nebeneinander für den Unterricht – "
                                                "eine Walzenmaschine ohne Steckbrett und das Rivest-Schema mit kleinen "
-                                               "Primzahlen. Das Programm liest und schreibt keine Dateien.")
+                                               "Primzahlen. Das Programm liest keine Dateien und schreibt nur die "
+                                               "Arbeitsblätter, die man speichert.")
             .arg(ProgramTitle()));
     parser.addOption(options.zoom);
     parser.addHelpOption();

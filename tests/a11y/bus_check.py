@@ -93,6 +93,7 @@ ENGLISH = {
     "Modul m": "Modulus m",
     KEY_PROMPT: "Enter p, q and t or s (m may stay empty), or only s and m for someone else's public key.",
     "Rechenweg anzeigen": "Show the worked steps",
+    "Arbeitsblatt drucken oder als PDF speichern": "Print a worksheet or save it as PDF",
     "Geheime Primzahl p": "Secret prime p",
     "Geheime Primzahl q": "Secret prime q",
     "Geheimer Exponent t": "Secret exponent t",
@@ -230,6 +231,7 @@ PAGE_STOPS = {
         (NEW_MESSAGE_BUTTON, BUTTON),
         # "Weiter" beside it is hidden while the step-by-step mode is off.
         ("Signalweg Schritt für Schritt zeigen", TOGGLE),
+        ("Arbeitsblatt drucken oder als PDF speichern", BUTTON),
         ("Walzenausgangsstellung der aktuellen Nachricht", FIELD),
         ("Zu codierende Nachricht", FIELD),
         # The on-screen keyboard is one stop; Tab comes to its first key.
@@ -248,6 +250,7 @@ PAGE_STOPS = {
         ("Alle Blöcke anzeigen", BUTTON),
         ("Schlüssel eingeben", BUTTON),
         ("Rechenweg anzeigen", BUTTON),
+        ("Arbeitsblatt drucken oder als PDF speichern", BUTTON),
         ("Geheime Primzahl p", FIELD),
         ("Geheime Primzahl q", FIELD),
         ("Geheimer Exponent t", FIELD),

@@ -24,10 +24,6 @@
         <translation>Shows the program&apos;s name and its version.</translation>
     </message>
     <message>
-        <source>%1: zwei Verschlüsselungsverfahren nebeneinander für den Unterricht – eine Walzenmaschine ohne Steckbrett und das Rivest-Schema mit kleinen Primzahlen. Das Programm liest und schreibt keine Dateien.</source>
-        <translation>%1: two ciphers side by side for the classroom – a rotor machine without a plugboard and the Rivest scheme with small primes. The program reads and writes no files.</translation>
-    </message>
-    <message>
         <source>Wert</source>
         <translation>value</translation>
     </message>
@@ -46,6 +42,10 @@
     <message>
         <source>Enigma und Rivest-Schema</source>
         <translation>Enigma and Rivest Scheme</translation>
+    </message>
+    <message>
+        <source>%1: zwei Verschlüsselungsverfahren nebeneinander für den Unterricht – eine Walzenmaschine ohne Steckbrett und das Rivest-Schema mit kleinen Primzahlen. Das Programm liest keine Dateien und schreibt nur die Arbeitsblätter, die man speichert.</source>
+        <translation>%1: two ciphers side by side for the classroom – a rotor machine without a plugboard and the Rivest scheme with small primes. The program reads no files and writes only the worksheets you save.</translation>
     </message>
 </context>
 <context>
@@ -148,6 +148,307 @@
     <message>
         <source>&amp;Rechenweg dieses Blocks</source>
         <translation>&amp;Worked steps of this block</translation>
+    </message>
+</context>
+<context>
+    <name>TArbeitsblatt</name>
+    <message>
+        <source>dd.MM.yyyy</source>
+        <extracomment>The date on a worksheet, as a QDate format.</extracomment>
+        <translation>yyyy-MM-dd</translation>
+    </message>
+    <message>
+        <source>„%1“</source>
+        <translation>&quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt: Enigma ohne Steckbrett</source>
+        <translation>Worksheet: the Enigma without plugboard</translation>
+    </message>
+    <message>
+        <source>Datum: %1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>Ausgangsstellung der Walzen: %1</source>
+        <translation>Rotor start position: %1</translation>
+    </message>
+    <message>
+        <source>Ein Signal, das in Zeile r einer Walze eintritt, verlässt sie als der Buchstabe in Zeile r; auf dem Rückweg tritt es in der Zeile aus, in der sein Buchstabe steht. Der Reflektor verbindet die Buchstaben jedes Paares.</source>
+        <translation>A signal that enters a rotor in row r leaves it as the letter in row r; on the way back it leaves in the row where its letter stands. The reflector joins the letters of each pair.</translation>
+    </message>
+    <message>
+        <source>Walze %1</source>
+        <translation>Rotor %1</translation>
+    </message>
+    <message>
+        <source>Reflektor</source>
+        <translation>Reflector</translation>
+    </message>
+    <message>
+        <source>Der Weg des Signals und das Weiterdrehen</source>
+        <translation>The signal&apos;s path and the stepping</translation>
+    </message>
+    <message>
+        <source>Taste – Walze 1 – Walze 2 – gerade durch Walze 3 – Reflektor – Walze 2 zurück – Walze 1 zurück – Lampe. Ein Buchstabe wird so codiert, und der Code auf demselben Weg wieder decodiert.</source>
+        <translation>Key – rotor 1 – rotor 2 – straight through rotor 3 – reflector – rotor 2 back – rotor 1 back – lamp. A letter is encrypted this way, and its code decrypted again along the same path.</translation>
+    </message>
+    <message>
+        <source>Vor jedem Buchstaben außer dem ersten rückt Walze 1 um eine Zeile weiter: Jeder Buchstabe ihrer rechten Spalte steht dann eine Zeile höher, der aus Zeile A kommt nach Zeile Z. Nach je 26 Schritten von Walze 1 rückt Walze 2 ebenso weiter, nach je 26 Schritten von Walze 2 die Walze 3.</source>
+        <translation>Before every letter but the first, rotor 1 moves on by one row: each letter of its right-hand column then stands one row higher, and the one from row A goes to row Z. After every 26 steps of rotor 1, rotor 2 moves on in the same way, and after every 26 steps of rotor 2, rotor 3.</translation>
+    </message>
+    <message>
+        <source>Aufgabe</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>Denkt euch eine Nachricht aus und schreibt sie in die oberen Kästchen. Codiert sie mit den Tabellen von der Ausgangsstellung %1 aus und schreibt jeden Code in das Kästchen darunter.</source>
+        <translation>Make up a message and write it in the upper boxes. Encrypt it with the tables from the start position %1 and write each code in the box below.</translation>
+    </message>
+    <message>
+        <source>Decodiere die Nachricht: Tippe ihre Buchstaben einen nach dem anderen mit den Tabellen von der Ausgangsstellung %1 aus ein und schreibe den Buchstaben der Lampe in das Kästchen darunter.</source>
+        <translation>Decrypt the message: type its letters one after another with the tables from the start position %1 and write the lamp&apos;s letter in the box below.</translation>
+    </message>
+    <message>
+        <source>Lösung</source>
+        <translation>Solution</translation>
+    </message>
+    <message>
+        <source>Der Weg jedes Buchstabens: die Stellung der Walzen (ihre Buchstaben in Zeile A) und die Zeile, in der das Signal jede Station durchläuft.</source>
+        <translation>The path of each letter: the position of the rotors (their letters in row A) and the row in which the signal passes each station.</translation>
+    </message>
+    <message>
+        <source>Signalweg jedes Buchstabens</source>
+        <translation>Signal path of each letter</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Stellung</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Taste</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Walze 2</source>
+        <translation>Rotor 2</translation>
+    </message>
+    <message>
+        <source>Walze 3</source>
+        <translation>Rotor 3</translation>
+    </message>
+    <message>
+        <source>Walze 2 zurück</source>
+        <translation>Rotor 2 back</translation>
+    </message>
+    <message>
+        <source>Lampe</source>
+        <translation>Lamp</translation>
+    </message>
+    <message>
+        <source>Exponent</source>
+        <translation>Exponent</translation>
+    </message>
+    <message>
+        <source>Schritt</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Produkt</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>mod m</source>
+        <translation>mod m</translation>
+    </message>
+    <message>
+        <source>quadrieren</source>
+        <translation>square</translation>
+    </message>
+    <message>
+        <source>multiplizieren</source>
+        <translation>multiply</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt: Rivest-Schema</source>
+        <translation>Worksheet: the Rivest scheme</translation>
+    </message>
+    <message>
+        <source>Öffentlicher Schlüssel: s = %1, m = %2</source>
+        <translation>Public key: s = %1, m = %2</translation>
+    </message>
+    <message>
+        <source>Geheimer Exponent: t = %1</source>
+        <translation>Secret exponent: t = %1</translation>
+    </message>
+    <message>
+        <source>Codiere jeden Block: Seine Zahl n sind die Zeichencodes seiner Zeichen (Windows-1252), hintereinander geschrieben. Berechne c = n^s mod m und trage c in das Kästchen ein.</source>
+        <translation>Encrypt each block: its number n is the character codes of its characters (Windows-1252) written one after another. Work out c = n^s mod m and write c in the box.</translation>
+    </message>
+    <message>
+        <source>Blöcke der Nachricht</source>
+        <translation>Blocks of the message</translation>
+    </message>
+    <message>
+        <source>Zeichen</source>
+        <translation>Characters</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>c = n^s mod m</source>
+        <translation>c = n^s mod m</translation>
+    </message>
+    <message>
+        <source>Decodiere jede Zahl c: Berechne n = c^t mod m, lies aus n die Zeichencodes ab (dreistellig, wenn die Ziffern mit 1 oder 2 beginnen, sonst zweistellig) und schreibe die Zeichen auf.</source>
+        <translation>Decrypt each number c: work out n = c^t mod m, read the character codes off n (three digits when they begin with 1 or 2, otherwise two) and write down the characters.</translation>
+    </message>
+    <message>
+        <source>Die codierte Nachricht</source>
+        <translation>The encrypted message</translation>
+    </message>
+    <message>
+        <source>c</source>
+        <translation>c</translation>
+    </message>
+    <message>
+        <source>n = c^t mod m</source>
+        <translation>n = c^t mod m</translation>
+    </message>
+    <message>
+        <source>Alle Blöcke</source>
+        <translation>All blocks</translation>
+    </message>
+    <message>
+        <source>Codes</source>
+        <translation>Codes</translation>
+    </message>
+    <message>
+        <source>Rechenweg für Block 1</source>
+        <translation>Worked steps for block 1</translation>
+    </message>
+    <message>
+        <source>c = %1^%2 mod %3 von rechts nach links: Solange der Exponent gerade ist, wird quadriert und der Exponent halbiert, dann einmal multipliziert und 1 abgezogen.</source>
+        <translation>c = %1^%2 mod %3 from right to left: while the exponent is even, square and halve the exponent, then multiply once and take 1 off it.</translation>
+    </message>
+    <message>
+        <source>Codieren: c = n^s mod m</source>
+        <translation>Encrypt: c = n^s mod m</translation>
+    </message>
+    <message>
+        <source>Ergebnis: c = %1</source>
+        <translation>Result: c = %1</translation>
+    </message>
+    <message>
+        <source>n = %1^%2 mod %3 von rechts nach links: Solange der Exponent gerade ist, wird quadriert und der Exponent halbiert, dann einmal multipliziert und 1 abgezogen.</source>
+        <translation>n = %1^%2 mod %3 from right to left: while the exponent is even, square and halve the exponent, then multiply once and take 1 off it.</translation>
+    </message>
+    <message>
+        <source>Decodieren: n = c^t mod m</source>
+        <translation>Decrypt: n = c^t mod m</translation>
+    </message>
+    <message>
+        <source>Ergebnis: n = %1, die Zeichen %2</source>
+        <translation>Result: n = %1, the characters %2</translation>
+    </message>
+    <message>
+        <source>%1 – Seite %2</source>
+        <translation>%1 – page %2</translation>
+    </message>
+    <message>
+        <source>Das Blatt ließ sich nicht zeichnen.</source>
+        <translation>The sheet could not be drawn.</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt-%1-%2.pdf</source>
+        <extracomment>The file name the save dialog proposes; %1 is &quot;Enigma&quot; or &quot;RSA&quot;, %2 the date.</extracomment>
+        <translation>Worksheet-%1-%2.pdf</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt</source>
+        <translation>Worksheet</translation>
+    </message>
+    <message>
+        <source>&amp;mit Lösung</source>
+        <translation>&amp;with solution</translation>
+    </message>
+    <message>
+        <source>mit Lösung</source>
+        <translation>with solution</translation>
+    </message>
+    <message>
+        <source>&amp;ohne Lösung</source>
+        <translation>with&amp;out solution</translation>
+    </message>
+    <message>
+        <source>ohne Lösung</source>
+        <translation>without solution</translation>
+    </message>
+    <message>
+        <source>Übung</source>
+        <translation>Exercise</translation>
+    </message>
+    <message>
+        <source>&amp;Codieren üben</source>
+        <translation>Practise &amp;encrypting</translation>
+    </message>
+    <message>
+        <source>Codieren üben</source>
+        <translation>Practise encrypting</translation>
+    </message>
+    <message>
+        <source>D&amp;ecodieren üben</source>
+        <translation>Practise &amp;decrypting</translation>
+    </message>
+    <message>
+        <source>Decodieren üben</source>
+        <translation>Practise decrypting</translation>
+    </message>
+    <message>
+        <source>Zu diesem öffentlichen Schlüssel fehlt der geheime Exponent t.</source>
+        <translation>This public key comes without the secret exponent t.</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken …</source>
+        <translation>&amp;Print …</translation>
+    </message>
+    <message>
+        <source>Drucken …</source>
+        <translation>Print …</translation>
+    </message>
+    <message>
+        <source>Als &amp;PDF speichern …</source>
+        <translation>&amp;Save as PDF …</translation>
+    </message>
+    <message>
+        <source>Als PDF speichern …</source>
+        <translation>Save as PDF …</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Das Arbeitsblatt konnte nicht gedruckt werden.</source>
+        <translation>The worksheet could not be printed.</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt als PDF speichern</source>
+        <translation>Save the worksheet as PDF</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Das Arbeitsblatt konnte nicht als „%1“ gespeichert werden: %2</source>
+        <translation>The worksheet could not be saved as &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
@@ -671,6 +972,18 @@
     <message>
         <source>Rechenweg anzeigen</source>
         <translation>Show the worked steps</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt gespeichert: %1</source>
+        <translation>Worksheet saved: %1</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt gedruckt</source>
+        <translation>Worksheet printed</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt drucken oder als PDF speichern</source>
+        <translation>Print a worksheet or save it as PDF</translation>
     </message>
 </context>
 <context>
