@@ -152,25 +152,6 @@ QString Clipboard()
     return QApplication::clipboard()->text();
 }
 
-// Whether a window manager runs on the X screen (scripts/with-xvfb --wm).
-bool UnderWindowManager()
-{
-    return QGuiApplication::platformName() == QLatin1String("xcb") && !qEnvironmentVariableIsEmpty("XVFB_WM");
-}
-
-// Makes a window active as the person does by clicking into it: under a
-// window manager through the window system (the program's own request
-// would be refused as stealing the focus), else by asking Qt.
-bool Activate(QWidget* w)
-{
-    if (UnderWindowManager())
-        return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
-                                                             QString::number(w->winId())}) == 0 &&
-               WaitUntilActive(w);
-    w->activateWindow();
-    return WaitUntilActive(w);
-}
-
 } // namespace
 
 class AllBlocksTest : public QObject {

@@ -43,13 +43,6 @@ bool KeepsStackingOrder()
     return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
-// Whether a window manager runs on the screen (scripts/with-xvfb --wm): it
-// then decides which window is active and in front.
-bool UnderWindowManager()
-{
-    return KeepsStackingOrder() && !qEnvironmentVariableIsEmpty("XVFB_WM");
-}
-
 // Under a window manager, a window is moved by its frame only once Qt knows
 // the frame the manager put round it: waits for that after showing.
 bool FrameKnown(QWidget* w)

@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QPushButton>
 #include <QApplication>
+#include <QGuiApplication>
+#include <QProcess>
 #include <QStringList>
 #include <QTest>
 
@@ -41,6 +43,25 @@
 [[nodiscard]] inline bool WaitUntilActive(QWidget* w, int timeout = 5000)
 {
     return QTest::qWaitFor([w] { return QApplication::activeWindow() == w->window(); }, timeout);
+}
+
+// Whether a window manager runs on the X screen (scripts/with-xvfb --wm).
+inline bool UnderWindowManager()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb") && !qEnvironmentVariableIsEmpty("XVFB_WM");
+}
+
+// Makes a window active as the person does by clicking into it: under a
+// window manager through the window system (the program's own request
+// would be refused as stealing the focus), else by asking Qt.
+[[nodiscard]] inline bool Activate(QWidget* w)
+{
+    if (UnderWindowManager())
+        return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+                                                             QString::number(w->winId())}) == 0 &&
+               WaitUntilActive(w);
+    w->activateWindow();
+    return WaitUntilActive(w);
 }
 
 // Presses a key as a person does: into the window, through the window

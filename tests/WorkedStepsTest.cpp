@@ -155,21 +155,6 @@ QString Shows(const char* table, const char* line)
     return Table(table)->isHidden() ? Text(line) : QStringLiteral("table");
 }
 
-bool UnderWindowManager()
-{
-    return QGuiApplication::platformName() == QLatin1String("xcb") && !qEnvironmentVariableIsEmpty("XVFB_WM");
-}
-
-bool Activate(QWidget* w)
-{
-    if (UnderWindowManager())
-        return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
-                                                             QString::number(w->winId())}) == 0 &&
-               WaitUntilActive(w);
-    w->activateWindow();
-    return WaitUntilActive(w);
-}
-
 // Random states whose keys differ in every way that matters: Euclid's
 // tables of different lengths, s below and above t, factors negative and
 // positive at the end (the first is the program's first key).
